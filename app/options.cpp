@@ -1,0 +1,2 @@
+// Command-line options of the program live here.
+namespace app {}

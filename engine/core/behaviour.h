@@ -1,0 +1,70 @@
+#pragma once
+// A behaviour is a component with game code. The engine calls, in this order of life:
+//   awake       once, the first time its object is active in the hierarchy
+//   on_enable   each time it becomes active and enabled
+//   start       once, before its first frame update (while enabled)
+//   fixed_update / update / late_update   every physics step / frame / after all updates
+//   on_disable  each time it stops being active and enabled (also before destruction)
+//   on_destroy  once, when it is removed (only if awake ran)
+// Trigger and collision callbacks reach every behaviour on both objects of a contact,
+// enabled or not, as long as the object is active.
+#include <coroutine>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class Collider;
+struct Collision;
+
+class Behaviour : public Component {
+ public:
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool on);
+  bool is_active_and_enabled() const;
+
+  virtual void awake() {}
+  virtual void on_enable() {}
+  virtual void start() {}
+  virtual void update() {}
+  virtual void late_update() {}
+  virtual void fixed_update() {}
+  virtual void on_disable() {}
+  virtual void on_destroy() {}
+  virtual void on_trigger_enter(Collider&) {}
+  virtual void on_trigger_exit(Collider&) {}
+  virtual void on_collision_enter(const Collision&) {}
+  virtual void on_application_pause(bool /*paused*/) {}
+
+  // Delayed calls, named by the operation they call (looked up through reflection),
+  // in game time. They keep running while the object is inactive and die with it.
+  void invoke(std::string_view operation, float delay);
+  void invoke_repeating(std::string_view operation, float delay, float rate);
+  // The same with the code given directly; the name is what cancel and is_invoking see.
+  void invoke(std::string_view name, float delay, std::function<void()> fn);
+  void cancel_invoke(std::string_view operation);
+  void cancel_invoke();
+  bool is_invoking(std::string_view operation) const;
+  bool is_invoking() const;
+
+  // Timed routines. They stop when the object is deactivated or destroyed.
+  RoutineHandle start_routine(Routine routine);
+  // Starts a routine registered by name (an operation that returns a Routine).
+  RoutineHandle start_routine(std::string_view name);
+  void stop_routine(RoutineHandle handle);
+  void stop_all_routines();
+
+ private:
+  friend class World;
+  friend class GameObject;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabled_notified_ = false;  // on_enable ran and on_disable has not
+};
+
+}  // namespace engine

@@ -1,0 +1,221 @@
+#pragma once
+// The running game: scenes and their objects, the frame loop, time, physics, the
+// progress store and the device. Game code reaches it through Component::world().
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/routine_scheduler.h"
+#include "engine/device/device.h"
+#include "engine/random/random.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_load.h"
+#include "engine/scene/template.h"
+#include "engine/time/clock.h"
+#include "engine/time/time.h"
+
+namespace engine {
+
+class Behaviour;
+class PhysicsWorld;
+class PrefsStore;
+class Collider;
+struct Collision;
+
+// One entry of the scene build list: a name and the code that builds the scene.
+struct SceneEntry {
+  std::string name;
+  std::function<void(World&)> build;
+};
+
+class World {
+ public:
+  World(Clock& clock, PrefsStore& prefs, std::uint32_t seed = 1);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // ---- objects -------------------------------------------------------------
+  // A new object under `parent`, or a root of the scene being built / the active scene.
+  GameObject& create_object(std::string name, GameObject* parent = nullptr);
+  // Removed at the end of the frame (or after `delay` seconds of game time).
+  void destroy(GameObject& obj, float delay = 0);
+  void destroy(Component& c);
+  void dont_destroy_on_load(GameObject& obj);
+
+  // Builds a template under `parent` keeping its local placement.
+  GameObject& instantiate(const Template& t, GameObject* parent = nullptr);
+  // Builds a template at a world position and rotation.
+  GameObject& instantiate(const Template& t, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+  // The template's prototype, built once and kept outside every scene.
+  GameObject& inspect(const Template& t);
+
+  // While a BuildScope is alive, new objects and components wait with their awake
+  // and on_enable until the scope ends, so builders can set designer fields first.
+  class BuildScope {
+   public:
+    explicit BuildScope(World& w);
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+   private:
+    World& w_;
+  };
+
+  // Finds look at active objects of the loaded scenes (the active scene and the
+  // objects kept across loads). A name with '/' is a path from a scene root.
+  GameObject* find(std::string_view name_or_path) const;
+  GameObject* find_with_tag(std::string_view tag) const;
+  std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
+  template <class T>
+  T* find_object_of_type() const {
+    T* found = nullptr;
+    for_each_active_object([&](GameObject& o) {
+      if (!found) found = o.get_component<T>();
+      return found == nullptr;
+    });
+    return found;
+  }
+  template <class T>
+  std::vector<T*> find_objects_of_type() const {
+    std::vector<T*> out;
+    for_each_active_object([&](GameObject& o) {
+      for (T* t : o.get_components<T>()) out.push_back(t);
+      return true;
+    });
+    return out;
+  }
+  // Visits active objects depth first; the visitor returns false to stop.
+  void for_each_active_object(const std::function<bool(GameObject&)>& visit) const;
+  // Visits every object (active or not) of the loaded scenes.
+  void for_each_object(const std::function<bool(GameObject&)>& visit) const;
+
+  // ---- scenes ----------------------------------------------------------------
+  void set_build_list(std::vector<SceneEntry> scenes);
+  int scene_count() const { return static_cast<int>(build_list_.size()); }
+  int build_index_of(std::string_view name) const;
+  const std::string& scene_name_at(int index) const;
+  // Immediate load: takes effect at the end of the frame. Unknown names are logged
+  // and ignored (the current scene stays).
+  bool load_scene(std::string_view name);
+  bool load_scene(int build_index);
+  // Background load; nullptr for an unknown name.
+  std::shared_ptr<SceneLoad> load_scene_async(std::string_view name);
+  // Real seconds a background load takes to get ready (default 0.3).
+  void set_background_load_seconds(double s) { background_load_seconds_ = s; }
+  const Scene& active_scene() const { return *active_scene_; }
+  // Loads a scene now, outside any frame (program start, tests).
+  void load_scene_now(int build_index);
+
+  // ---- frame loop ----------------------------------------------------------
+  // Runs one frame with the real time the clock has moved since the last frame.
+  void frame();
+  // The app goes to the background (true) or comes back (false).
+  void set_app_paused(bool paused);
+  bool app_paused() const { return app_paused_; }
+  // Code to run at the start of the next frame that is not paused, in order. Safe to
+  // call from any thread (the SDK stand-ins' main-thread executor uses it).
+  void post(std::function<void()> fn);
+  // Code run at the start of every frame, paused or not, before anything else: the
+  // platform's simulated services keep their own time with it.
+  void add_service_tick(std::function<void()> fn);
+
+  // ---- services ------------------------------------------------------------
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  PhysicsWorld& physics() { return *physics_; }
+  PrefsStore& prefs() { return *prefs_; }
+  Device& device() { return device_; }
+  Random& random() { return random_; }
+  RoutineScheduler& routines() { return routines_; }
+  float master_volume() const { return master_volume_; }
+  void set_master_volume(float v) { master_volume_ = v < 0 ? 0 : (v > 1 ? 1 : v); }
+
+  // ---- used by the engine's own components ---------------------------------
+  void send_trigger_enter(GameObject& receiver, Collider& other);
+  void send_trigger_exit(GameObject& receiver, Collider& other);
+  void send_collision_enter(GameObject& receiver, const Collision& c);
+  void schedule_invoke(Behaviour& b, std::string name, double delay, double rate, std::function<void()> fn);
+  void cancel_invokes(const Behaviour& b, std::string_view name);  // empty name: all
+  bool has_invoke(const Behaviour& b, std::string_view name) const;
+  // Brings the callbacks of every behaviour under `root` in line with its state.
+  void sync_behaviours(GameObject& root);
+  void sync_behaviour(Behaviour& b);
+  void register_component(Component& c);
+  // Runs a behaviour callback; an exception is logged and does not escape.
+  void guarded(const char* what, Behaviour& b, const std::function<void()>& fn);
+  bool building() const { return build_depth_ > 0; }
+
+  // The world currently running in this process (the app has one at a time).
+  static World* current();
+
+ private:
+  struct Invoke {
+    std::weak_ptr<Component> owner;
+    const Behaviour* key;
+    std::string name;
+    double due;
+    double rate;  // < 0: once
+    std::function<void()> fn;
+    bool cancelled = false;
+  };
+  struct PendingDestroy {
+    std::weak_ptr<GameObject> obj;
+    double due;
+  };
+
+  Scene& target_scene();
+  void run_starts();
+  void run_fixed_steps(int steps);
+  void run_invokes();
+  void run_delayed_destroys();
+  void end_of_frame();
+  void switch_scene(int build_index);
+  void destroy_now(GameObject& obj);
+  void notify_destroy(GameObject& obj);
+  void drop_dead_behaviours();
+  void update_background_load();
+
+  Clock& clock_;
+  PrefsStore* prefs_;
+  Time time_;
+  Device device_;
+  Random random_;
+  RoutineScheduler routines_{time_};
+  std::unique_ptr<PhysicsWorld> physics_;
+  double last_clock_ = 0;
+  float master_volume_ = 1.f;
+  bool app_paused_ = false;
+
+  std::vector<SceneEntry> build_list_;
+  std::unique_ptr<Scene> active_scene_;
+  std::unique_ptr<Scene> persistent_scene_;
+  std::unique_ptr<Scene> template_scene_;
+  Scene* building_scene_ = nullptr;
+  std::vector<std::pair<const Template*, std::shared_ptr<GameObject>>> prototypes_;
+  std::optional<int> pending_load_;
+  std::shared_ptr<SceneLoad> background_load_;
+  double background_load_seconds_ = 0.3;
+
+  std::vector<Behaviour*> behaviours_;  // every live behaviour, in creation order
+  std::vector<std::weak_ptr<Component>> pending_start_;
+  std::vector<Invoke> invokes_;
+  std::vector<PendingDestroy> delayed_destroys_;
+  std::vector<std::shared_ptr<GameObject>> destroy_queue_;
+  std::vector<std::shared_ptr<Component>> component_destroy_queue_;
+  std::mutex posted_mutex_;
+  std::vector<std::function<void()>> posted_;
+  std::vector<std::function<void()>> service_ticks_;
+  int build_depth_ = 0;
+  std::vector<std::weak_ptr<GameObject>> built_objects_;
+  bool behaviours_dirty_ = false;
+};
+
+}  // namespace engine

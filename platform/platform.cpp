@@ -1,0 +1,2 @@
+// The platform stand-ins (vehicle, bicycle, cameras, SDKs) live in this library.
+namespace platform {}
