@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/behaviour.h"
+#include "engine/engine_types.h"
 #include "engine/log/console.h"
 #include "engine/physics/physics_world.h"
 #include "engine/reflect/registry.h"
@@ -52,6 +53,7 @@ World::World(Clock& clock, PrefsStore& prefs, std::uint32_t seed)
       physics_(std::make_unique<PhysicsWorld>(*this)),
       active_scene_(std::make_unique<Scene>("", -1)),
       persistent_scene_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
+  register_engine_types();
   last_clock_ = clock_.now();
   g_current = this;
 }

@@ -1,0 +1,23 @@
+#pragma once
+// A persistent binding from a control to an operation, made by scene builders and
+// resolved through reflection when the control fires, as scene data would be.
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/reflect/value.h"
+
+namespace engine {
+
+struct Binding {
+  Ref<GameObject> target;   // the object whose component is called
+  std::string component;    // registered type name, e.g. "GameMenu"
+  std::string operation;    // e.g. "settingbtn"; "SetActive" on component "GameObject" toggles the object
+  Value argument;           // the bound argument; empty for none
+  bool pass_dynamic = false;  // sliders: pass the new value instead of `argument`
+};
+
+// Calls a binding; returns an error text (logged by the caller) or empty on success.
+std::string fire_binding(const Binding& b, const Value& dynamic_value = {});
+
+}  // namespace engine
