@@ -8,6 +8,7 @@ void register_engine_types() {
     register_audio_types();
     register_anim_types();
     register_physics_types();
+    register_render_types();
     return true;
   }();
   (void)done;

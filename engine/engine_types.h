@@ -10,5 +10,6 @@ void register_ui_types();
 void register_audio_types();
 void register_anim_types();
 void register_physics_types();
+void register_render_types();
 
 }  // namespace engine
