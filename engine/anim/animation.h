@@ -18,8 +18,12 @@ class Animation : public Behaviour {
  public:
   void add_clip(AnimationClipState c);
   AnimationClipState* clip(const std::string& name);
-  bool play(const std::string& name);  // false when there is no such clip
-  bool play();                          // the first clip
+  // false when there is no such clip. The clip already playing carries on; another
+  // one starts from its beginning and replaces it.
+  bool play(const std::string& name);
+  bool play();  // the first clip
+  // For scene data and scripts: a name, or the first clip when the name is empty.
+  void play_by_name(const std::string& name);
   void stop();
   bool is_playing() const { return !playing_.empty(); }
   bool is_playing(const std::string& name) const { return playing_ == name; }
