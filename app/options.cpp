@@ -1,2 +1,59 @@
-// Command-line options of the program live here.
-namespace app {}
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+
+namespace app {
+
+std::filesystem::path default_data_dir(const char* xdg_data_home, const char* home) {
+  if (xdg_data_home && *xdg_data_home) {
+    std::filesystem::path xdg(xdg_data_home);
+    if (xdg.is_absolute()) return xdg / "stuntworks";
+  }
+  if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "stuntworks";
+  return {};
+}
+
+std::filesystem::path default_data_dir() { return default_data_dir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
+
+std::optional<int> parse_options(int argc, const char* const* argv, Options& out) {
+  const std::filesystem::path fallback = default_data_dir();
+  const std::string shown = fallback.empty() ? std::string("(none: set HOME or give --data-dir)") : fallback.string();
+
+  CLI::App cli{
+      "StuntWorks: a 3D stunt game. Without a command it plays in a window; without a display it runs the demo."};
+  cli.fallthrough();  // options may come before or after the command
+  std::string data_dir;
+  auto* data_opt = cli.add_option("--data-dir", data_dir,
+                                  "Folder of the progress store (progress.db), the log (stuntworks.log) and the "
+                                  "analytics event log (events.jsonl). Default: " +
+                                      shown + ". run-script uses a fresh temporary folder unless this is given");
+  data_opt->type_name("DIR");
+  cli.add_option("--seed", out.seed, "Seed of all randomness, so a run can be repeated")->capture_default_str();
+  cli.add_option("--fps", out.fps, "Frame rate of the headless modes")
+      ->check(CLI::Range(1, 1000))
+      ->capture_default_str();
+  cli.add_flag("--verbose", out.verbose, "Also write the console log to stderr");
+
+  auto* demo =
+      cli.add_subcommand("demo", "Headless: boot, go through the loading screen to the menu, print what happens");
+  auto* run =
+      cli.add_subcommand("run-script", "Headless: run QA scripts, one line per check; exit code 1 if any failed");
+  run->add_option("FILE", out.scripts, "QA script files, run one after another, each in a fresh session")->required();
+  cli.require_subcommand(0, 1);
+  cli.footer("Data folder of this run: " + shown);
+
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e, std::cout, std::cerr);
+  }
+
+  out.mode = demo->parsed() ? Mode::Demo : run->parsed() ? Mode::RunScript : Mode::Play;
+  out.data_dir_given = data_opt->count() > 0;
+  out.data_dir = out.data_dir_given ? std::filesystem::path(data_dir) : fallback;
+  return std::nullopt;
+}
+
+}  // namespace app

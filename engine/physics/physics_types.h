@@ -32,20 +32,21 @@ enum RigidbodyConstraints : std::uint32_t {
 
 struct ContactPoint {
   Vec3 point;
-  Vec3 normal;
+  Vec3 normal;  // points from the other object towards the one receiving the collision
 };
 
 struct Collision {
   Collider* collider = nullptr;       // the other object's collider
   GameObject* game_object = nullptr;  // the other object
   Rigidbody* rigidbody = nullptr;     // the other object's body, if any
-  Vec3 relative_velocity;
+  Vec3 relative_velocity;             // the other's velocity minus the receiver's, just before impact
   std::vector<ContactPoint> contacts;
 };
 
 struct RaycastHit {
   Collider* collider = nullptr;
-  GameObject* game_object = nullptr;
+  GameObject* game_object = nullptr;  // the collider's object
+  Rigidbody* rigidbody = nullptr;     // the body the collider moves with, if any
   Vec3 point;
   Vec3 normal;
   float distance = 0;

@@ -1,0 +1,121 @@
+// call, press, slider, set, move, app pause / resume: what a player or a tester does.
+#include <exception>
+
+#include "app/qa/context.h"
+#include "app/qa/targets.h"
+#include "app/qa/values.h"
+#include "engine/core/behaviour.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+
+namespace app::qa {
+namespace {
+
+const engine::World* world_if_booted(Context& cx) { return cx.session.world(); }
+
+// Game code runs inside these calls; whatever it throws becomes the check's message.
+template <class F>
+void run_game_code(const std::string& what, F&& fn) {
+  try {
+    fn();
+  } catch (const Failure&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw Failure(what + " threw: " + e.what());
+  } catch (...) {
+    throw Failure(what + " threw an unknown exception");
+  }
+}
+
+Outcome call(Context& cx, Args a) {
+  expect_count(a, 1, 2, "call [PATH:]COMPONENT.OPERATION [ARG]");
+  OperationRef op = resolve_operation(world_if_booted(cx), a[0].text);
+  engine::Value arg = operation_argument(op.op->arg, a.size() > 1 ? &a[1] : nullptr);
+  run_game_code(a[0].text, [&] { op.op->call(op.component, arg); });
+  return Outcome::Done;
+}
+
+std::string why_not_pressable(const engine::Button& b) {
+  if (!b.game_object().active_in_hierarchy()) return "its object is not active";
+  if (!b.enabled()) return "the button is disabled";
+  return "the button is not interactable";
+}
+
+Outcome press(Context& cx, Args a) {
+  expect_count(a, 1, "press TARGET");
+  engine::GameObject& o = resolve_object(cx.world(), a[0].text);
+  auto* b = o.get_component<engine::Button>();
+  if (!b) throw Failure("no button on " + in_quotes(o.path()));
+  bool reacted = false;
+  run_game_code("the click on " + o.path(), [&] { reacted = b->click(); });
+  // A player's tap on a locked or hidden button does nothing; that is not a failure of
+  // the script. The note says why, and `expect pressable` is the check for it.
+  if (!reacted) cx.out << "# press " << in_quotes(o.path()) << " did nothing: " << why_not_pressable(*b) << "\n";
+  return Outcome::Done;
+}
+
+Outcome slider(Context& cx, Args a) {
+  expect_count(a, 2, "slider TARGET VALUE");
+  engine::GameObject& o = resolve_object(cx.world(), a[0].text);
+  auto* s = o.get_component<engine::Slider>();
+  if (!s) throw Failure("no slider on " + in_quotes(o.path()));
+  float v = static_cast<float>(need_number(a[1], "the slider value"));
+  if (!s->is_active_and_enabled() || !s->interactable) {
+    cx.out << "# slider " << in_quotes(o.path()) << " did nothing: it is "
+           << (s->interactable ? "not active" : "not interactable") << "\n";
+    return Outcome::Done;
+  }
+  run_game_code("moving the slider " + o.path(), [&] { s->set_value(v); });
+  return Outcome::Done;
+}
+
+Outcome set(Context& cx, Args a) {
+  if (a.empty()) throw Failure("usage: set [PATH:]COMPONENT.FIELD VALUE");
+  FieldRef f = resolve_field(world_if_booted(cx), a[0].text);
+  if (!f.field->is_plain() || !f.field->set) throw Failure(f.field->name + " is not a plain field that can be set");
+  if (a.size() < 2) throw Failure("usage: set [PATH:]COMPONENT.FIELD VALUE");
+  engine::Value v = field_value(*f.field, a.subspan(1));
+  bool fits = false;
+  run_game_code("setting " + a[0].text, [&] { fits = f.field->set(f.component, v); });
+  if (!fits) throw Failure(f.field->name + " does not take " + engine::value_to_string(v));
+  return Outcome::Done;
+}
+
+Outcome move(Context& cx, Args a) {
+  static constexpr const char* usage = "move TARGET X Y Z | move TARGET onto TARGET2";
+  engine::World& w = cx.world();
+  if (a.size() == 3 && !a[1].quoted && a[1].text == "onto") {
+    engine::GameObject& o = resolve_object(w, a[0].text);
+    engine::GameObject& to = resolve_object(w, a[2].text);
+    engine::Vec3 p = to.transform().position();
+    run_game_code("moving " + o.path(), [&] { o.transform().set_position(p); });
+    return Outcome::Done;
+  }
+  expect_count(a, 4, usage);
+  engine::GameObject& o = resolve_object(w, a[0].text);
+  engine::Vec3 p(static_cast<float>(need_number(a[1], "X")), static_cast<float>(need_number(a[2], "Y")),
+                 static_cast<float>(need_number(a[3], "Z")));
+  run_game_code("moving " + o.path(), [&] { o.transform().set_position(p); });
+  return Outcome::Done;
+}
+
+Outcome app_pause(Context& cx, Args a, bool paused) {
+  expect_count(a, 0, paused ? "app pause" : "app resume");
+  engine::World& w = cx.world();
+  run_game_code(paused ? "app pause" : "app resume", [&] { w.set_app_paused(paused); });
+  return Outcome::Done;
+}
+
+}  // namespace
+
+void add_action_commands(CommandTable& t) {
+  t.add("call", call);
+  t.add("press", press);
+  t.add("slider", slider);
+  t.add("set", set);
+  t.add("move", move);
+  t.add("app pause", [](Context& cx, Args a) { return app_pause(cx, a, true); });
+  t.add("app resume", [](Context& cx, Args a) { return app_pause(cx, a, false); });
+}
+
+}  // namespace app::qa

@@ -1,0 +1,100 @@
+#include "app/session.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <system_error>
+
+#include "content/build_list.h"
+#include "engine/engine_types.h"
+#include "engine/log/console.h"
+#include "engine/reflect/registry.h"
+#include "engine/store/sqlite_prefs_store.h"
+
+namespace app {
+
+Session::Session(SessionOptions options)
+    : options_(std::move(options)), clock_(std::make_unique<engine::ManualClock>()) {
+  if (options_.fps <= 0) throw std::invalid_argument("the frame rate must be at least 1");
+  if (!options_.build_list) options_.build_list = content::build_list;
+  if (!options_.register_types) options_.register_types = content::register_types;
+  std::error_code ec;
+  std::filesystem::create_directories(options_.data_dir, ec);
+  if (ec || !std::filesystem::is_directory(options_.data_dir))
+    throw std::runtime_error("cannot create the data folder " + options_.data_dir.string() + ": " + ec.message());
+
+  // Several scripts run in one process; each session starts as a fresh process would.
+  engine::console().clear();
+  if (!engine::console().open_file((options_.data_dir / kLogFile).string()))
+    engine::console().warning("cannot write the log file " + (options_.data_dir / kLogFile).string());
+  // Engine types too, so that a script names "Button" the same way before boot as after.
+  engine::register_engine_types();
+  options_.register_types();
+  engine::Registry::global().reset_statics();
+}
+
+Session::~Session() {
+  shutdown();
+  engine::console().open_file("");
+}
+
+engine::PrefsStore& Session::prefs() {
+  if (!store_) store_ = std::make_unique<engine::SqlitePrefsStore>(options_.data_dir / kStoreFile);
+  return *store_;
+}
+
+bool Session::boot() {
+  if (world_) return false;
+  engine::PrefsStore& store = prefs();
+  world_ = std::make_unique<engine::World>(*clock_, store, options_.seed);
+  apply_device(world_->device());
+  world_->set_build_list(options_.build_list());
+  for (auto& setup : world_setups_) setup(*world_);
+  world_->load_scene_now(0);
+  return true;
+}
+
+void Session::shutdown() {
+  world_.reset();
+  store_.reset();
+}
+
+void Session::restart() {
+  shutdown();
+  engine::Registry::global().reset_statics();
+  engine::console().clear();  // a new process starts with an empty console
+  clock_ = std::make_unique<engine::ManualClock>();
+  boot();
+}
+
+void Session::frames(int n) {
+  if (!world_) return;
+  const double dt = 1.0 / options_.fps;
+  for (int i = 0; i < n; ++i) {
+    clock_->advance(dt);
+    world_->frame();
+  }
+}
+
+void Session::wait(double seconds) {
+  if (!(seconds > 0)) return;
+  // A tiny allowance keeps 0.5 s at 60 fps at 30 frames rather than 31.
+  frames(static_cast<int>(std::ceil(seconds * options_.fps - 1e-6)));
+}
+
+void Session::apply_device(engine::Device& d) const {
+  d.set_reachability(device_.reachability);
+  d.set_system_memory_mb(device_.system_memory_mb);
+  d.set_graphics_memory_mb(device_.graphics_memory_mb);
+}
+
+void Session::set_reachability(engine::Reachability r) {
+  device_.reachability = r;
+  if (world_) world_->device().set_reachability(r);
+}
+
+void Session::set_system_memory_mb(int mb) {
+  device_.system_memory_mb = mb;
+  if (world_) world_->device().set_system_memory_mb(mb);
+}
+
+}  // namespace app

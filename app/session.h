@@ -1,0 +1,82 @@
+#pragma once
+// A headless run of the game: the data folder, a manual clock stepped 1/fps per frame,
+// the progress store in the data folder and the World with the build list. A QA
+// `restart` ends the program normally and starts it again on the same folder.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/device/device.h"
+#include "engine/store/prefs_store.h"
+#include "engine/time/clock.h"
+
+namespace app {
+
+struct SessionOptions {
+  std::filesystem::path data_dir;  // created when missing
+  std::uint32_t seed = 1;
+  int fps = 60;
+  // The game's scenes and types unless given; tests pass tiny scenes of their own.
+  std::function<std::vector<engine::SceneEntry>()> build_list;
+  std::function<void()> register_types;
+};
+
+// What the phone reports; kept by the session so that it applies to every world it starts.
+struct DeviceSettings {
+  engine::Reachability reachability = engine::Reachability::LocalNetwork;
+  int system_memory_mb = 4096;
+  int graphics_memory_mb = 2048;
+};
+
+class Session {
+ public:
+  static constexpr const char* kStoreFile = "progress.db";
+  static constexpr const char* kLogFile = "stuntworks.log";
+
+  explicit Session(SessionOptions options);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // Starts the program at build index 0. False (and nothing done) when already booted.
+  bool boot();
+  // Ends the program normally and boots it again; statics start over as in a new process.
+  void restart();
+  bool booted() const { return world_ != nullptr; }
+
+  // Frames of 1/fps real seconds each; nothing happens before boot.
+  void frames(int n);
+  // Runs whole frames until at least `seconds` of real time have passed.
+  void wait(double seconds);
+
+  // The store is opened on first use, so values set before boot reach the booted game.
+  engine::PrefsStore& prefs();
+  engine::World* world() { return world_.get(); }
+  engine::ManualClock& clock() { return *clock_; }
+  int fps() const { return options_.fps; }
+  const std::filesystem::path& data_dir() const { return options_.data_dir; }
+
+  const DeviceSettings& device_settings() const { return device_; }
+  // Applies at once to a running world and to every later one.
+  void set_reachability(engine::Reachability r);
+  void set_system_memory_mb(int mb);
+
+  // Code run on every new world before its first scene loads (simulated SDK set-up).
+  void add_world_setup(std::function<void(engine::World&)> fn) { world_setups_.push_back(std::move(fn)); }
+
+ private:
+  void shutdown();
+  void apply_device(engine::Device& d) const;
+
+  SessionOptions options_;
+  DeviceSettings device_;
+  std::vector<std::function<void(engine::World&)>> world_setups_;
+  std::unique_ptr<engine::ManualClock> clock_;
+  std::unique_ptr<engine::PrefsStore> store_;
+  std::unique_ptr<engine::World> world_;
+};
+
+}  // namespace app

@@ -1,0 +1,194 @@
+// Trigger entry and exit and collision entry, read from Bullet's contact manifolds after
+// each step. Manifolds hold points up to a small distance apart; a trigger counts only
+// points at distance <= 0, so it follows the real shapes, not their boxes.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_internal.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine::physics_detail {
+namespace {
+
+// Solid shapes this close count as touching: a box set down exactly on the ground hits it.
+constexpr btScalar kTouchSlop = 0.001f;
+
+struct Touch {
+  ColliderState* a = nullptr;  // lower id
+  ColliderState* b = nullptr;
+  bool inside = false;  // trigger pair overlapping
+  bool held = false;    // solid pair still in contact range
+  bool touch = false;   // solid pair touching
+  std::vector<ContactPoint> contacts;  // as seen by a
+};
+
+const btCollisionObject* object_of(const ColliderState& c) {
+  if (c.object) return c.object.get();
+  return c.body && c.placed ? c.body->body.get() : nullptr;
+}
+
+// Bullet skips pairs where both sides sleep (a static object counts as asleep) and
+// leaves their manifolds as they were: such a pair stays as it was.
+bool both_asleep(const ColliderState& a, const ColliderState& b) {
+  const btCollisionObject* x = object_of(a);
+  const btCollisionObject* y = object_of(b);
+  return x && y && !x->isActive() && !y->isActive() && (a.body || b.body);
+}
+
+Vec3 velocity_of(const ColliderState& c) { return c.body ? c.body->impact_velocity : Vec3{}; }
+
+Collision collision_for(const ColliderState& other, Vec3 relative, std::vector<ContactPoint> contacts) {
+  Collision c;
+  c.collider = other.owner;
+  c.game_object = &other.owner->game_object();
+  c.rigidbody = other.body ? other.body->owner : nullptr;
+  c.relative_velocity = relative;
+  c.contacts = std::move(contacts);
+  return c;
+}
+
+Event make_event(Event::Kind kind, const ColliderState& a, const ColliderState& b) {
+  Event e;
+  e.kind = kind;
+  e.a = a.owner->weak_from_this();
+  e.b = b.owner->weak_from_this();
+  e.id_a = a.id;
+  e.id_b = b.id;
+  return e;
+}
+
+}  // namespace
+
+ColliderState* Impl::resolve(const Actor& actor, int child, const btVector3& point) const {
+  if (actor.collider) return actor.collider;
+  if (!actor.body) return nullptr;
+  const BodyState& b = *actor.body;
+  const auto n = static_cast<int>(b.parts.size());
+  if (n == 0) return nullptr;
+  if (n == 1) return b.parts[0];
+  bool in_range = child >= 0 && child < n;
+  bool any_mesh = std::any_of(b.parts.begin(), b.parts.end(), [](auto* p) { return p->shape->isConcave(); });
+  if (!any_mesh && in_range) return b.parts[static_cast<std::size_t>(child)];
+  // A mesh child numbers its triangles, not the compound's children: find the part the
+  // point lies on.
+  const btTransform& w = b.body->getWorldTransform();
+  auto around = [&](int i) {
+    btVector3 min, max;
+    b.compound->getChildShape(i)->getAabb(w * b.compound->getChildTransform(i), min, max);
+    btVector3 pad(0.05f, 0.05f, 0.05f);
+    min -= pad;
+    max += pad;
+    return point.x() >= min.x() && point.y() >= min.y() && point.z() >= min.z() && point.x() <= max.x() &&
+           point.y() <= max.y() && point.z() <= max.z();
+  };
+  if (in_range && around(child)) return b.parts[static_cast<std::size_t>(child)];
+  for (int i = 0; i < n; ++i)
+    if (around(i)) return b.parts[static_cast<std::size_t>(i)];
+  return b.parts[in_range ? static_cast<std::size_t>(child) : 0];
+}
+
+std::vector<Event> Impl::collect_events() {
+  std::map<PairKey, Touch> now;
+  const int manifolds = dispatcher.getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    const Actor* x = actor_of(m->getBody0());
+    const Actor* y = actor_of(m->getBody1());
+    if (!x || !y || !layers_collide(contact_layer(*x), contact_layer(*y))) continue;
+    for (int j = 0; j < m->getNumContacts(); ++j) {
+      const btManifoldPoint& pt = m->getContactPoint(j);
+      ColliderState* c0 = resolve(*x, pt.m_index0, pt.getPositionWorldOnA());
+      ColliderState* c1 = resolve(*y, pt.m_index1, pt.getPositionWorldOnB());
+      if (!c0 || !c1 || c0 == c1 || (!c0->body && !c1->body)) continue;
+      const bool flip = c1->id < c0->id;
+      Touch& t = now[flip ? PairKey{c1->id, c0->id} : PairKey{c0->id, c1->id}];
+      t.a = flip ? c1 : c0;
+      t.b = flip ? c0 : c1;
+      if (c0->trigger || c1->trigger) {
+        t.inside = t.inside || pt.getDistance() <= 0;
+        continue;
+      }
+      t.held = true;
+      if (pt.getDistance() > kTouchSlop) continue;
+      t.touch = true;
+      // Bullet's normal points from body 1 towards body 0.
+      btVector3 normal = flip ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
+      t.contacts.push_back({from_bt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f), from_bt(normal)});
+    }
+  }
+
+  std::vector<Event> events;
+  for (auto it = trigger_pairs.begin(); it != trigger_pairs.end();) {
+    const PairState& p = it->second;
+    auto found = now.find(it->first);
+    bool inside = (found != now.end() && found->second.inside) || both_asleep(*p.a, *p.b);
+    if (inside) {
+      ++it;
+      continue;
+    }
+    // A pair that no longer has a body in it ended like a disabled collider: quietly.
+    if (p.a->body || p.b->body) events.push_back(make_event(Event::Kind::TriggerExit, *p.a, *p.b));
+    it = trigger_pairs.erase(it);
+  }
+  for (auto& [key, t] : now)
+    if (t.inside && trigger_pairs.emplace(key, PairState{t.a, t.b}).second)
+      events.push_back(make_event(Event::Kind::TriggerEnter, *t.a, *t.b));
+
+  std::erase_if(contact_pairs, [&](const auto& entry) {
+    auto found = now.find(entry.first);
+    bool held = (found != now.end() && found->second.held) || both_asleep(*entry.second.a, *entry.second.b);
+    return !held;
+  });
+  for (auto& [key, t] : now) {
+    if (!t.touch || !contact_pairs.emplace(key, PairState{t.a, t.b}).second) continue;
+    Event e = make_event(Event::Kind::CollisionEnter, *t.a, *t.b);
+    Vec3 relative = velocity_of(*t.b) - velocity_of(*t.a);
+    std::vector<ContactPoint> mirrored = t.contacts;
+    for (auto& c : mirrored) c.normal = -c.normal;
+    e.for_a = collision_for(*t.b, relative, std::move(t.contacts));
+    e.for_b = collision_for(*t.a, -relative, std::move(mirrored));
+    events.push_back(std::move(e));
+  }
+  return events;
+}
+
+void Impl::dispatch(const std::vector<Event>& events) {
+  auto live = [](const std::shared_ptr<Component>& c, std::uint64_t id) {
+    const auto& s = static_cast<Collider&>(*c).physics_state();
+    return s.impl && s.id == id;
+  };
+  for (const Event& e : events) {
+    auto a = e.a.lock();
+    auto b = e.b.lock();
+    if (!a || !b) continue;
+    auto still = [&] { return live(a, e.id_a) && live(b, e.id_b); };
+    auto& ca = static_cast<Collider&>(*a);
+    auto& cb = static_cast<Collider&>(*b);
+    // Each side hears it on its own object and on its body's object, when that differs.
+    auto deliver = [&](Collider& self, Collider& other, const Collision& c) {
+      GameObject* receivers[2] = {&self.game_object(), nullptr};
+      if (const BodyState* body = self.physics_state().body; body && &body->owner->game_object() != receivers[0])
+        receivers[1] = &body->owner->game_object();
+      for (GameObject* r : receivers) {
+        if (!r || !still()) continue;
+        switch (e.kind) {
+          case Event::Kind::TriggerEnter: world.send_trigger_enter(*r, other); break;
+          case Event::Kind::TriggerExit: world.send_trigger_exit(*r, other); break;
+          case Event::Kind::CollisionEnter: world.send_collision_enter(*r, c); break;
+        }
+      }
+    };
+    deliver(ca, cb, e.for_a);
+    deliver(cb, ca, e.for_b);
+  }
+}
+
+void Impl::drop_pairs(const ColliderState& c) {
+  auto involves = [&](const auto& entry) { return entry.first.first == c.id || entry.first.second == c.id; };
+  std::erase_if(trigger_pairs, involves);
+  std::erase_if(contact_pairs, involves);
+}
+
+}  // namespace engine::physics_detail

@@ -1,0 +1,247 @@
+#pragma once
+// The Bullet side of the physics, shared by the sources in engine/physics and by
+// bullet_access.cpp. Nothing else includes it.
+//
+// Ownership: every Rigidbody and Collider owns its Bullet objects (through its state),
+// so a btRigidBody lives exactly as long as its component and stays valid for the
+// platform's vehicle while the body is disabled. The Impl only lists the states that
+// currently take part and puts their objects in and out of the Bullet world.
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/math/quat.h"
+#include "engine/math/vec3.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_types.h"
+
+namespace engine {
+class GameObject;
+class World;
+class Rigidbody;
+}  // namespace engine
+
+namespace engine::physics_detail {
+
+inline btVector3 to_bt(Vec3 v) { return btVector3(v.x, v.y, v.z); }
+inline Vec3 from_bt(const btVector3& v) {
+  return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())};
+}
+inline btQuaternion to_bt(Quat q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+inline Quat from_bt(const btQuaternion& q) {
+  return Quat{static_cast<float>(q.x()), static_cast<float>(q.y()), static_cast<float>(q.z()),
+              static_cast<float>(q.w())}
+      .normalized();
+}
+
+struct Pose {
+  Vec3 position;
+  Quat rotation;
+  bool operator==(const Pose&) const = default;
+};
+inline btTransform to_bt(const Pose& p) { return btTransform(to_bt(p.rotation), to_bt(p.position)); }
+
+// Poses read from the scene.
+Pose object_pose(const GameObject& o);
+// Where a collider's own Bullet object goes: its centre and rotation in the world.
+Pose collider_world_pose(const Collider& c);
+// A collider's pose in the frame of a body's object (origin, unscaled axes), built from
+// local placements only so that it stays bit-for-bit the same while the body moves.
+Pose collider_local_pose(const Collider& c, const GameObject& body_object);
+
+inline int clamp_layer(int layer) { return layer >= 0 && layer < 32 ? layer : 0; }
+inline std::uint32_t layer_bit(int layer) { return 1u << clamp_layer(layer); }
+
+struct BodyState;
+struct ColliderState;
+class Impl;
+
+// What the user pointer of every Bullet object we make points at.
+struct Actor {
+  BodyState* body = nullptr;          // the body this object is, or the one it rides with
+  ColliderState* collider = nullptr;  // set on a collider's own object (static or trigger)
+};
+inline Actor* actor_of(const btCollisionObject* o) {
+  return o ? static_cast<Actor*>(o->getUserPointer()) : nullptr;
+}
+
+// A collider's shape is rebuilt when any of this changes.
+struct ShapeKey {
+  ColliderShape shape;
+  Vec3 scale{1, 1, 1};
+  bool hull = false;  // a mesh built as its convex hull
+  bool operator==(const ShapeKey&) const = default;
+};
+
+struct ColliderState {
+  explicit ColliderState(Collider& c) : owner(&c) {}
+  ~ColliderState();
+
+  Collider* owner;
+  Impl* impl = nullptr;  // set while the collider takes part
+  std::uint64_t id = 0;  // new on every entry; orders events the same way every run
+  BodyState* body = nullptr;  // the live body it belongs to or rides with (triggers)
+  bool trigger = false;       // as placed
+  bool placed = false;
+  bool stale = false;         // refresh() asked for a rebuild
+  bool mesh_reported = false;
+  ShapeKey key;
+  std::unique_ptr<btCollisionShape> shape;  // null: nothing usable (an empty mesh)
+  std::unique_ptr<btTriangleIndexVertexArray> mesh;
+  std::vector<btScalar> mesh_vertices;
+  std::vector<int> mesh_indices;
+  float volume = 0;
+  // Static colliders and triggers have an object of their own; a solid collider of a
+  // body is a child of the body's compound shape instead.
+  std::unique_ptr<btCollisionObject> object;
+  Actor actor;
+  Pose local;  // compound child: in the body object's frame
+  Pose pose;   // own object: the world pose it was last put at
+};
+
+struct BodyState {
+  explicit BodyState(Rigidbody& r);
+  ~BodyState();
+
+  Rigidbody* owner;
+  Impl* impl = nullptr;
+  std::uint64_t id = 0;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> body;
+  Actor actor;
+  std::vector<ColliderState*> children;  // solid colliders, by id
+  std::vector<ColliderState*> parts;     // those with a shape, in compound child order
+  bool in_world = false;
+  // The object pose Bullet agrees with: anything else means game code moved the object.
+  Pose pose;
+  Vec3 com{};  // centre of mass as built, in the object's frame
+  // Designer values as last applied, to spot edits.
+  float mass = 1;
+  bool use_gravity = true;
+  bool kinematic = false;
+  std::optional<Vec3> explicit_com;
+  std::optional<Vec3> move_position;
+  std::optional<Quat> move_rotation;
+  bool write_back = false;  // a kinematic body moved by move_position / move_rotation
+  bool was_active = false;
+  Vec3 impact_velocity{};   // velocity before the step, for collision reports
+  std::vector<btActionInterface*> actions;
+};
+
+class LayerDispatcher final : public btCollisionDispatcher {
+ public:
+  LayerDispatcher(btCollisionConfiguration* config, const Impl& impl)
+      : btCollisionDispatcher(config), impl_(impl) {}
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+  bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override;
+
+ private:
+  const Impl& impl_;
+};
+
+// Keeps pairs that can never matter out of the narrow phase.
+struct PairFilter final : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
+using PairKey = std::pair<std::uint64_t, std::uint64_t>;  // collider ids, lower first
+struct PairState {
+  ColliderState* a = nullptr;  // the lower id
+  ColliderState* b = nullptr;
+};
+
+struct Event {
+  enum class Kind { TriggerEnter, TriggerExit, CollisionEnter };
+  Kind kind = Kind::TriggerEnter;
+  std::weak_ptr<Component> a, b;
+  std::uint64_t id_a = 0, id_b = 0;
+  Collision for_a, for_b;  // collisions only
+};
+
+class Impl {
+ public:
+  explicit Impl(World& w);
+  ~Impl();
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
+
+  // ---- taking part (physics_members.cpp) --------------------------------------
+  void add_body(Rigidbody& rb);
+  void remove_body(Rigidbody& rb);
+  void add_collider(Collider& c);
+  void remove_collider(Collider& c);
+  void refresh_collider(Collider& c);
+  void kinematic_changed(Rigidbody& rb);
+  void center_of_mass_changed(Rigidbody& rb);
+  void add_action(BodyState& b, btActionInterface* action);
+  void remove_action(BodyState& b, btActionInterface* action);
+  BodyState* live_body_for(const Collider& c) const;
+  // Last resort for a state freed while it still takes part.
+  void forget(ColliderState& c);
+  void forget(BodyState& b);
+
+  // ---- bodies (physics_bodies.cpp) --------------------------------------------
+  void rebuild_body(BodyState& b);
+  void apply_constraints(BodyState& b);
+  void apply_gravity(BodyState& b);
+  void teleport(BodyState& b, const Pose& object_pose);
+  // The body's Bullet frame sits at the centre of mass; the object's at its origin.
+  static btTransform body_frame(const Pose& object_pose, Vec3 com);
+  static Pose object_frame(const btTransform& body_frame, Vec3 com);
+
+  // ---- shapes (physics_shapes.cpp) --------------------------------------------
+  ShapeKey key_for(const ColliderState& c) const;
+  void ensure_shape(ColliderState& c);
+  void build_mesh(ColliderState& c);
+
+  // ---- each step (physics_sync.cpp) --------------------------------------------
+  // Brings Bullet in line with the scene; also run before ray casts.
+  void sync();
+  void before_step(float dt);
+  void after_step();
+
+  // ---- events (physics_events.cpp) --------------------------------------------
+  std::vector<Event> collect_events();
+  void dispatch(const std::vector<Event>& events);
+  void drop_pairs(const ColliderState& c);
+  // The collider behind a contact or ray hit on `actor`: `child` is a compound child
+  // index when known (-1 when not), `point` a world point on the shape.
+  ColliderState* resolve(const Actor& actor, int child, const btVector3& point) const;
+
+  bool layers_collide(int a, int b) const { return (layer_masks[clamp_layer(a)] & layer_bit(b)) != 0; }
+  int contact_layer(const Actor& a) const;
+  // Wakes every dynamic body whose box overlaps this one (something under it moved).
+  void wake_in(const btVector3& min, const btVector3& max);
+  void wake_around(const btCollisionObject& o);
+
+  World& world;
+  btDefaultCollisionConfiguration config;
+  LayerDispatcher dispatcher{&config, *this};
+  btDbvtBroadphase broadphase;
+  PairFilter filter;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+  btVector3 gravity{0, -9.81f, 0};
+  std::array<std::uint32_t, 32> layer_masks;
+  std::uint64_t next_id = 1;
+  std::vector<BodyState*> bodies;         // live, in order of entry
+  std::vector<ColliderState*> colliders;  // live, in order of entry
+  std::map<PairKey, PairState> trigger_pairs;
+  std::map<PairKey, PairState> contact_pairs;
+
+ private:
+  void place(ColliderState& c, bool rebuild = true);
+  void unplace(ColliderState& c, bool rebuild = true);
+  void replace(ColliderState& c);
+  void make_own_object(ColliderState& c);
+  void sync_body(BodyState& b);
+  void sync_own_object(ColliderState& c);
+};
+
+}  // namespace engine::physics_detail

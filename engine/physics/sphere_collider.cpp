@@ -1,0 +1,12 @@
+#include "engine/physics/sphere_collider.h"
+
+namespace engine {
+
+ColliderShape SphereCollider::shape() const {
+  ColliderShape s;
+  s.kind = ColliderShape::Kind::Sphere;
+  s.radius = radius;
+  return s;
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "game/shell/onenableloading.h"
+
+namespace game {
+
+void onenableloading::on_enable() { GameMusic->stop(); }
+
+void onenableloading::reflect(engine::TypeBuilder<onenableloading>& t) {
+  t.field("GameMusic", &onenableloading::GameMusic);
+}
+
+}  // namespace game
