@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -135,6 +137,17 @@ class World {
   Device& device() { return device_; }
   Random& random() { return random_; }
   RoutineScheduler& routines() { return routines_; }
+  // Platform services (the simulated SDKs) installed by the program or a test, one
+  // per type; nullptr when none is installed.
+  template <class T>
+  T* service() const {
+    auto it = services_.find(typeid(T));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+  template <class T>
+  void set_service(std::shared_ptr<T> s) {
+    services_[typeid(T)] = std::move(s);
+  }
   float master_volume() const { return master_volume_; }
   void set_master_volume(float v) { master_volume_ = v < 0 ? 0 : (v > 1 ? 1 : v); }
 
@@ -190,6 +203,7 @@ class World {
   Random random_;
   RoutineScheduler routines_{time_};
   std::unique_ptr<PhysicsWorld> physics_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   double last_clock_ = 0;
   float master_volume_ = 1.f;
   bool app_paused_ = false;
