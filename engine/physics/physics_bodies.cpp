@@ -10,6 +10,25 @@ namespace engine::physics_detail {
 namespace {
 
 constexpr float kMinMass = 1e-7f;
+constexpr float kSleepSpeed = 0.1f;  // m/s and rad/s, held for Bullet's 2 s
+
+// A body that moves more than half its thinnest size in one step is swept, so a car
+// landing from a jump cannot pass through a thin ramp.
+void apply_sweep(BodyState& b) {
+  btRigidBody& body = *b.body;
+  if (b.kinematic || b.parts.empty()) {
+    body.setCcdMotionThreshold(0);
+    return;
+  }
+  btTransform id;
+  id.setIdentity();
+  btVector3 min, max;
+  body.getCollisionShape()->getAabb(id, min, max);
+  btVector3 size = max - min;
+  btScalar thinnest = std::min({size.x(), size.y(), size.z()});
+  body.setCcdMotionThreshold(0.5f * thinnest);
+  body.setCcdSweptSphereRadius(0.2f * thinnest);
+}
 
 // Principal moments of the whole body about its centre of mass. Each collider gets a
 // share of the mass by volume; products of inertia are left out, as Bullet wants a
@@ -75,6 +94,9 @@ void mask_velocity(btRigidBody& body) {
 
 BodyState::BodyState(Rigidbody& r) : owner(&r), compound(std::make_unique<btCompoundShape>()) {
   btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, compound.get(), btVector3(0.1f, 0.1f, 0.1f));
+  // Bullet's own thresholds (0.8 m/s) would put a slowly rolling ball to sleep.
+  info.m_linearSleepingThreshold = kSleepSpeed;
+  info.m_angularSleepingThreshold = kSleepSpeed;
   body = std::make_unique<btRigidBody>(info);
   actor.body = this;
   body->setUserPointer(&actor);
@@ -110,20 +132,31 @@ void Impl::rebuild_body(BodyState& b) {
   }
   b.com = b.explicit_com ? *b.explicit_com : auto_center_of_mass(b);
   auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.parts.size()));
-  for (ColliderState* p : b.parts)
-    compound->addChildShape(btTransform(to_bt(p->local.rotation), to_bt(p->local.position - b.com)), p->shape.get());
-  b.body->setCollisionShape(compound.get());
+  // One collider sitting at the centre of mass is the body's shape itself: Bullet only
+  // sweeps convex bodies against tunnelling, and it is cheaper than a compound.
+  const bool single = b.parts.size() == 1 && b.parts[0]->local.position - b.com == Vec3{} &&
+                      b.parts[0]->local.rotation == Quat{};
+  if (!single)
+    for (ColliderState* p : b.parts)
+      compound->addChildShape(btTransform(to_bt(p->local.rotation), to_bt(p->local.position - b.com)),
+                              p->shape.get());
+  b.body->setCollisionShape(single ? b.parts[0]->shape.get() : compound.get());
   b.compound = std::move(compound);
 
   apply_mass(b);
+  apply_sweep(b);
   apply_constraints(b);
   apply_gravity(b);
 
   b.pose = object_pose(obj);
   btTransform t = body_frame(b.pose, b.com);
-  if (!was_in || !(t == before)) b.body->setCenterOfMassTransform(t);
-  // A body entering the world has no earlier pose a kinematic move could start from.
-  if (!was_in) b.body->setInterpolationWorldTransform(t);
+  if (!was_in) {
+    // A body entering the world has no earlier pose a kinematic move could start from.
+    b.body->setCenterOfMassTransform(t);
+    b.body->setInterpolationWorldTransform(t);
+  } else if (!(t == before)) {
+    place_body(b, t);
+  }
   dynamics.addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   b.in_world = true;
   if (!b.kinematic) b.body->activate(true);
@@ -160,11 +193,22 @@ void Impl::apply_gravity(BodyState& b) {
 }
 
 void Impl::teleport(BodyState& b, const Pose& p) {
-  // For a kinematic body Bullet keeps the previous pose as the start of the move, so
-  // the step gives it the velocity that pushes others out of the way.
-  b.body->setCenterOfMassTransform(body_frame(p, b.com));
+  place_body(b, body_frame(p, b.com));
   if (!b.kinematic) b.body->activate(true);
   if (b.in_world) dynamics.updateSingleAabb(b.body.get());
+}
+
+void Impl::place_body(BodyState& b, const btTransform& t) {
+  if (!b.kinematic) {
+    b.body->setCenterOfMassTransform(t);
+    return;
+  }
+  // A kinematic move starts from where the body was at the last step, however often it
+  // is moved in between: the step turns the whole move into the velocity that pushes
+  // others out of the way.
+  btTransform start = b.body->getInterpolationWorldTransform();
+  b.body->setCenterOfMassTransform(t);
+  b.body->setInterpolationWorldTransform(start);
 }
 
 }  // namespace engine::physics_detail

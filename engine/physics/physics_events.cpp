@@ -72,7 +72,7 @@ ColliderState* Impl::resolve(const Actor& actor, int child, const btVector3& poi
   bool any_mesh = std::any_of(b.parts.begin(), b.parts.end(), [](auto* p) { return p->shape->isConcave(); });
   if (!any_mesh && in_range) return b.parts[static_cast<std::size_t>(child)];
   // A mesh child numbers its triangles, not the compound's children: find the part the
-  // point lies on.
+  // point lies on. (Several parts always make a compound.)
   const btTransform& w = b.body->getWorldTransform();
   auto around = [&](int i) {
     btVector3 min, max;

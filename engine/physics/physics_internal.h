@@ -9,6 +9,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -55,6 +56,9 @@ Pose collider_world_pose(const Collider& c);
 // local placements only so that it stays bit-for-bit the same while the body moves.
 Pose collider_local_pose(const Collider& c, const GameObject& body_object);
 
+// Designer values compared for edits; NaN equals NaN so a bad value is not "edited" every step.
+inline bool same(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
 inline int clamp_layer(int layer) { return layer >= 0 && layer < 32 ? layer : 0; }
 inline std::uint32_t layer_bit(int layer) { return 1u << clamp_layer(layer); }
 
@@ -98,7 +102,7 @@ struct ColliderState {
   std::vector<int> mesh_indices;
   float volume = 0;
   // Static colliders and triggers have an object of their own; a solid collider of a
-  // body is a child of the body's compound shape instead.
+  // body is part of the body's shape instead.
   std::unique_ptr<btCollisionObject> object;
   Actor actor;
   Pose local;  // compound child: in the body object's frame
@@ -112,6 +116,8 @@ struct BodyState {
   Rigidbody* owner;
   Impl* impl = nullptr;
   std::uint64_t id = 0;
+  // The body's shape, except when its one collider sits at the centre of mass: then
+  // that collider's shape is used directly (and this stays empty).
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btRigidBody> body;
   Actor actor;
@@ -191,6 +197,7 @@ class Impl {
   void apply_constraints(BodyState& b);
   void apply_gravity(BodyState& b);
   void teleport(BodyState& b, const Pose& object_pose);
+  void place_body(BodyState& b, const btTransform& body_frame);
   // The body's Bullet frame sits at the centre of mass; the object's at its origin.
   static btTransform body_frame(const Pose& object_pose, Vec3 com);
   static Pose object_frame(const btTransform& body_frame, Vec3 com);

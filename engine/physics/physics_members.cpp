@@ -88,7 +88,9 @@ void Impl::remove_body(Rigidbody& rb) {
     c->body = nullptr;
     c->placed = false;
   }
-  for (ColliderState* c : riders) place(*c);
+  // Those going inactive with the body are about to leave anyway.
+  for (ColliderState* c : riders)
+    if (c->owner->game_object().active_in_hierarchy()) place(*c);
 }
 
 void Impl::add_collider(Collider& col) {
@@ -220,6 +222,7 @@ void Impl::forget(ColliderState& c) {
     erase_one(b.children, &c);
     if (std::find(b.parts.begin(), b.parts.end(), &c) != b.parts.end()) {
       if (b.in_world) dynamics.removeRigidBody(b.body.get());
+      if (b.body->getCollisionShape() == c.shape.get()) b.body->setCollisionShape(b.compound.get());
       b.compound->removeChildShape(c.shape.get());
       // Bullet fills the hole with the last child: map the children back to states.
       std::vector<ColliderState*> parts;

@@ -27,7 +27,7 @@ void Impl::sync() {
 void Impl::sync_body(BodyState& b) {
   Rigidbody& rb = *b.owner;
   GameObject& obj = rb.game_object();
-  bool rebuild = rb.is_kinematic() != b.kinematic || rb.mass != b.mass || rb.center_of_mass_ != b.explicit_com;
+  bool rebuild = rb.is_kinematic() != b.kinematic || !same(rb.mass, b.mass) || rb.center_of_mass_ != b.explicit_com;
   for (ColliderState* c : b.children) {
     if (rebuild) break;
     rebuild = !(key_for(*c) == c->key) || !(collider_local_pose(*c->owner, obj) == c->local);

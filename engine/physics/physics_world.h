@@ -39,7 +39,8 @@ class PhysicsWorld {
   void set_gravity(Vec3 g);
 
   // Nearest hit along the ray within max_distance, on colliders whose object's layer
-  // is in layer_mask. A zero direction or a distance <= 0 hits nothing.
+  // is in layer_mask. A zero direction or a distance <= 0 hits nothing. A ray first
+  // brings Bullet up to date with the scene, so it sees objects moved since the step.
   std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float max_distance,
                                     std::uint32_t layer_mask = kAllLayers,
                                     QueryTriggers triggers = QueryTriggers::Collide);

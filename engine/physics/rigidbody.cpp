@@ -75,7 +75,7 @@ void Rigidbody::set_constraints(std::uint32_t flags) {
 
 void Rigidbody::pick_up_mass() {
   // A mass edited since the last step must count for a push given now.
-  if (mass != state_->mass) state_->impl->rebuild_body(*state_);
+  if (!physics_detail::same(mass, state_->mass)) state_->impl->rebuild_body(*state_);
 }
 
 void Rigidbody::add_force(Vec3 force, ForceMode mode) {

@@ -8,6 +8,8 @@
 // mass, use_gravity, drag and angular_drag are plain designer fields, picked up at the
 // next step. Drag d multiplies the velocity by 1 / (1 + d * dt) every step (angular drag
 // the same for the angular velocity). Forces on a disabled or inactive body are dropped.
+// A body nearly still (under 0.1 m/s and 0.1 rad/s) for 2 s sleeps until something
+// touches, pushes, moves or wakes it.
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -52,7 +52,10 @@ class Sample : public engine::Behaviour {
 };
 
 struct ReflectionTest : ::testing::Test {
-  ReflectionTest() { Sample::isnextClick = false; }
+  ReflectionTest() {
+    Sample::isnextClick = false;
+    Sample::static_calls = 0;
+  }
   const engine::TypeInfo& type = engine::Registry::global().add<Sample>("Sample");
   TestWorld w;
 };

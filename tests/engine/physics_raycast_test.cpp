@@ -1,0 +1,171 @@
+// Ray casts against every collider shape, with length, layer mask and triggers; shape
+// edits, scale and compound bodies seen through rays.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "support/test_world.h"
+
+using engine::BoxCollider;
+using engine::CapsuleCollider;
+using engine::Collider;
+using engine::GameObject;
+using engine::MeshCollider;
+using engine::QueryTriggers;
+using engine::Rigidbody;
+using engine::SphereCollider;
+using engine::Vec3;
+using testing_support::TestWorld;
+
+namespace {
+
+// Rays come from 10 m down -x, along +x, through the origin.
+constexpr Vec3 kFrom{-10, 0, 0};
+constexpr Vec3 kAlong{1, 0, 0};
+
+struct ShapeCase {
+  std::string name;
+  std::function<Collider&(GameObject&)> add;
+  float surface_x;  // where the ray meets the shape
+};
+
+const ShapeCase kShapes[] = {
+    {"box", [](GameObject& o) -> Collider& {
+       auto& b = o.add_component<BoxCollider>();
+       b.size = {2, 2, 2};
+       return b;
+     }, -1},
+    {"sphere", [](GameObject& o) -> Collider& {
+       auto& s = o.add_component<SphereCollider>();
+       s.radius = 1.5f;
+       return s;
+     }, -1.5f},
+    {"capsule along x", [](GameObject& o) -> Collider& {
+       auto& c = o.add_component<CapsuleCollider>();
+       c.direction = 0;
+       c.height = 4;
+       return c;
+     }, -2},
+    {"capsule along y", [](GameObject& o) -> Collider& { return o.add_component<CapsuleCollider>(); }, -0.5f},
+    {"mesh wall", [](GameObject& o) -> Collider& {
+       auto& m = o.add_component<MeshCollider>();
+       m.set_mesh({{0.5f, -1, -1}, {0.5f, 1, -1}, {0.5f, 1, 1}, {0.5f, -1, 1}}, {0, 1, 2, 0, 2, 3});
+       return m;
+     }, 0.5f},
+};
+
+TEST(PhysicsRaycast, EveryShapeIsHitWithinLengthAndMask) {
+  for (const ShapeCase& c : kShapes) {
+    SCOPED_TRACE(c.name);
+    TestWorld w;
+    auto& o = w->create_object(c.name);
+    o.set_layer(3);
+    Collider& col = c.add(o);
+    const float expected = c.surface_x - kFrom.x;
+
+    auto hit = w->physics().raycast(kFrom, kAlong, 100);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, &col);
+    EXPECT_EQ(hit->game_object, &o);
+    EXPECT_EQ(hit->rigidbody, nullptr);
+    EXPECT_NEAR(hit->distance, expected, 0.01f);
+    EXPECT_NEAR(hit->point.x, c.surface_x, 0.01f);
+    EXPECT_TRUE(engine::near(hit->normal, {-1, 0, 0}, 0.01f));
+
+    EXPECT_FALSE(w->physics().raycast(kFrom, kAlong, expected - 0.05f)) << "too short";
+    EXPECT_TRUE(w->physics().raycast(kFrom, kAlong, expected + 0.05f));
+    EXPECT_FALSE(w->physics().raycast(kFrom, kAlong, 100, ~(1u << 3))) << "layer masked out";
+    EXPECT_TRUE(w->physics().raycast(kFrom, kAlong, 100, 1u << 3));
+    EXPECT_FALSE(w->physics().raycast(kFrom, {0, 0, 0}, 100)) << "no direction";
+  }
+}
+
+TEST(PhysicsRaycast, TriggersCanBeSkippedAndRaycastAllSortsByDistance) {
+  TestWorld w;
+  auto& zone = w->create_object("zone");
+  zone.add_component<BoxCollider>().set_trigger(true);
+  auto& wall = w->create_object("wall");
+  wall.transform().set_position({5, 0, 0});
+  auto& wall_box = wall.add_component<BoxCollider>();
+
+  auto hit = w->physics().raycast(kFrom, kAlong, 100);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->game_object, &zone);
+  hit = w->physics().raycast(kFrom, kAlong, 100, engine::kAllLayers, QueryTriggers::Ignore);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, &wall_box);
+  EXPECT_NEAR(hit->distance, 14.5f, 0.01f);
+
+  auto all = w->physics().raycast_all(kFrom, kAlong, 100);
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].game_object, &zone);
+  EXPECT_EQ(all[1].game_object, &wall);
+  EXPECT_EQ(w->physics().raycast_all(kFrom, kAlong, 100, engine::kAllLayers, QueryTriggers::Ignore).size(), 1u);
+}
+
+TEST(PhysicsRaycast, ShapeEditsScaleAndMovesAreSeen) {
+  TestWorld w;
+  auto& o = w->create_object("crate");
+  auto& box = o.add_component<BoxCollider>();
+  auto distance = [&] {
+    auto hit = w->physics().raycast(kFrom, kAlong, 100);
+    return hit ? hit->distance : -1.f;
+  };
+  EXPECT_NEAR(distance(), 9.5f, 0.01f);
+  box.size = {4, 1, 1};
+  EXPECT_NEAR(distance(), 8, 0.01f) << "a ray sees the edit like a step would";
+  o.transform().set_local_scale({2, 1, 1});
+  EXPECT_NEAR(distance(), 6, 0.01f);
+  o.transform().set_position({1, 0, 0});
+  EXPECT_NEAR(distance(), 7, 0.01f) << "a moved static collider moves";
+  box.center = {-1, 0, 0};
+  EXPECT_NEAR(distance(), 5, 0.01f) << "the centre is in local, scaled units";
+  box.set_enabled(false);
+  EXPECT_EQ(distance(), -1.f);
+  box.set_enabled(true);
+  o.set_active(false);
+  EXPECT_EQ(distance(), -1.f);
+}
+
+TEST(PhysicsRaycast, CompoundBodyReportsTheChildColliderAndItsBody) {
+  TestWorld w;
+  auto& car = w->create_object("car");
+  auto& rb = car.add_component<Rigidbody>();
+  rb.use_gravity = false;
+  auto& nose = w->create_object("nose", &car);
+  nose.transform().set_local_position({-2, 0, 0});
+  auto& nose_box = nose.add_component<BoxCollider>();
+  auto& roof = w->create_object("roof", &car);
+  roof.transform().set_local_position({0, 3, 0});
+  roof.add_component<SphereCollider>();
+
+  auto hit = w->physics().raycast(kFrom, kAlong, 100);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, &nose_box);
+  EXPECT_EQ(hit->rigidbody, &rb);
+  EXPECT_EQ(nose_box.attached_rigidbody(), &rb);
+  EXPECT_NEAR(hit->distance, 7.5f, 0.01f);
+
+  hit = w->physics().raycast({0, 10, 0}, {0, -1, 0}, 100);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->game_object, &roof);
+  EXPECT_NEAR(hit->distance, 6.5f, 0.01f);
+
+  nose.set_active(false);
+  hit = w->physics().raycast(kFrom, kAlong, 100);
+  EXPECT_FALSE(hit) << "the compound shape lost the nose";
+  rb.set_enabled(false);
+  hit = w->physics().raycast({0, 10, 0}, {0, -1, 0}, 100);
+  ASSERT_TRUE(hit) << "without its body the roof is a static collider";
+  EXPECT_EQ(hit->rigidbody, nullptr);
+}
+
+}  // namespace
