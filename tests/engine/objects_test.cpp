@@ -184,3 +184,36 @@ TEST(Templates, InspectingBuildsAPrototypeThatNeverWakesAndIsNotFound) {
 }
 
 }  // namespace
+
+namespace {
+
+struct FakeSdk {
+  int calls = 0;
+};
+
+TEST(Services, OnePerTypeAndNoneUntilInstalled) {
+  TestWorld w;
+  EXPECT_EQ(w->service<FakeSdk>(), nullptr);
+  auto sdk = std::make_shared<FakeSdk>();
+  w->set_service(sdk);
+  EXPECT_EQ(w->service<FakeSdk>(), sdk.get());
+  w->set_service(std::make_shared<FakeSdk>());
+  EXPECT_NE(w->service<FakeSdk>(), sdk.get()) << "installing again replaces it";
+}
+
+TEST(Services, PostedWorkRunsAtTheNextFrameAndWaitsWhilePaused) {
+  TestWorld w;
+  int runs = 0, ticks = 0;
+  w->add_service_tick([&] { ++ticks; });
+  w->post([&] { ++runs; });
+  EXPECT_EQ(runs, 0);
+  w->set_app_paused(true);
+  w.frames(3);
+  EXPECT_EQ(runs, 0) << "a phone in the background runs no game code";
+  EXPECT_EQ(ticks, 3) << "platform services keep their own time";
+  w->set_app_paused(false);
+  w.frames(1);
+  EXPECT_EQ(runs, 1);
+}
+
+}  // namespace
