@@ -1,0 +1,124 @@
+#include "app/view/draw_list.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+
+namespace app::view {
+namespace {
+
+CameraView camera_view(const engine::World& world) {
+  CameraView v;
+  const engine::Camera* cam = engine::Camera::main(world);
+  if (!cam) return v;
+  const engine::Transform& t = cam->transform();
+  v.position = t.position();
+  v.rotation = t.rotation();
+  v.field_of_view = cam->field_of_view;
+  v.near_clip = cam->near_clip;
+  v.far_clip = cam->far_clip;
+  v.orthographic = cam->orthographic;
+  v.orthographic_size = cam->orthographic_size;
+  v.from_scene = true;
+  return v;
+}
+
+MeshItem mesh_item(const engine::MeshRenderer& r) {
+  const engine::Transform& t = r.transform();
+  MeshItem m;
+  m.shape = r.shape;
+  m.color = r.color;
+  m.material = &r.material;
+  Mat4 placement = model_matrix(t.position(), t.rotation(), t.lossy_scale());
+  if (r.shape == engine::Primitive::Mesh) {
+    // A mesh's vertices are already in the object's units; only the offset applies.
+    m.model = placement * Mat4::translation(r.offset);
+    m.vertices = &r.vertices;
+    m.triangles = &r.triangles;
+  } else {
+    m.model = placement * Mat4::translation(r.offset) * Mat4::scaling(r.size);
+  }
+  return m;
+}
+
+float slider_position(const engine::Slider& s) {
+  const float span = s.max_value - s.min_value;
+  if (span == 0) return 0;
+  return std::clamp((s.value() - s.min_value) / span, 0.f, 1.f);
+}
+
+UiItem ui_item(const engine::Widget& w) {
+  UiItem u;
+  u.source = &w;
+  u.rect = w.rect();
+  if (auto* img = dynamic_cast<const engine::Image*>(&w)) {
+    u.kind = WidgetKind::Image;
+    u.sprite = img->sprite();
+    u.fill = img->fill_amount();
+    engine::Color tint = sprite_tint(u.sprite);
+    u.color = {img->color_r * tint.r, img->color_g * tint.g, img->color_b * tint.b, img->color_a * tint.a};
+  } else if (auto* txt = dynamic_cast<const engine::Text*>(&w)) {
+    u.kind = WidgetKind::Text;
+    u.text = txt->text();
+    u.font_size = txt->font_size;
+  } else if (auto* btn = dynamic_cast<const engine::Button*>(&w)) {
+    u.kind = WidgetKind::Button;
+    u.pressable = btn->interactable();
+  } else if (auto* sl = dynamic_cast<const engine::Slider*>(&w)) {
+    u.kind = WidgetKind::Slider;
+    u.fill = slider_position(*sl);
+    u.pressable = sl->interactable;
+  }
+  return u;
+}
+
+bool is_known_widget(const engine::Widget& w) {
+  return dynamic_cast<const engine::Image*>(&w) || dynamic_cast<const engine::Text*>(&w) ||
+         dynamic_cast<const engine::Button*>(&w) || dynamic_cast<const engine::Slider*>(&w);
+}
+
+}  // namespace
+
+Mat4 CameraView::projection(float aspect) const {
+  return orthographic ? view::orthographic(orthographic_size, aspect, near_clip, far_clip)
+                      : perspective(field_of_view, aspect, near_clip, far_clip);
+}
+
+std::vector<engine::Widget*> widgets_back_to_front(const engine::World& world) {
+  std::vector<engine::Widget*> out;
+  world.for_each_active_object([&](engine::GameObject& o) {
+    for (engine::Widget* w : o.get_components<engine::Widget>())
+      if (w->is_active_and_enabled() && is_known_widget(*w)) out.push_back(w);
+    return true;
+  });
+  return out;
+}
+
+DrawList build_draw_list(const engine::World& world) {
+  DrawList list;
+  list.camera = camera_view(world);
+  world.for_each_active_object([&](engine::GameObject& o) {
+    for (engine::MeshRenderer* r : o.get_components<engine::MeshRenderer>())
+      if (r->is_active_and_enabled()) list.meshes.push_back(mesh_item(*r));
+    return true;
+  });
+  for (engine::Widget* w : widgets_back_to_front(world)) list.ui.push_back(ui_item(*w));
+  return list;
+}
+
+engine::Color sprite_tint(const std::string& sprite) {
+  if (sprite.empty()) return {};
+  // FNV-1a: the same name gives the same colour on every run and machine.
+  std::uint32_t h = 2166136261u;
+  for (unsigned char c : sprite) h = (h ^ c) * 16777619u;
+  // Muted, mid-dark colours, so white labels stay readable on any picture.
+  auto channel = [&](int shift) { return 0.25f + 0.35f * static_cast<float>((h >> shift) & 0xFF) / 255.f; };
+  return {channel(0), channel(8), channel(16), 1};
+}
+
+}  // namespace app::view

@@ -1,0 +1,81 @@
+#pragma once
+// What the window draws this frame, read from the World without any GL: the camera,
+// the meshes with their world placement and the UI widgets in scene order.
+//
+// Pointers in a DrawList (mesh data, source widgets) belong to the world and are only
+// good until its next frame: build the list, draw it, then let the world run on.
+#include <string>
+#include <vector>
+
+#include "app/view/advert_layout.h"
+#include "app/view/mat4.h"
+#include "engine/core/world.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/widget.h"
+
+namespace app::view {
+
+// The reference canvas every layout rectangle is given in.
+inline constexpr float kCanvasWidth = 1920;
+inline constexpr float kCanvasHeight = 1080;
+
+struct CameraView {
+  // The scene's own start-up camera placement, for scenes that have none.
+  engine::Vec3 position{0, 1, -10};
+  engine::Quat rotation{};
+  float field_of_view = 60;
+  float near_clip = 0.3f;
+  float far_clip = 1000;
+  bool orthographic = false;
+  float orthographic_size = 5;
+  bool from_scene = false;  // false: the scene has no camera to draw through
+
+  Mat4 view() const { return view_matrix(position, rotation); }
+  Mat4 projection(float aspect) const;
+};
+
+struct MeshItem {
+  engine::Primitive shape = engine::Primitive::Box;
+  // Unit shape (or the mesh's own vertices) to world: placement, offset and size.
+  Mat4 model;
+  engine::Color color;
+  const std::string* material = nullptr;
+  // Primitive::Mesh only.
+  const std::vector<engine::Vec3>* vertices = nullptr;
+  const std::vector<int>* triangles = nullptr;
+};
+
+enum class WidgetKind { Image, Text, Button, Slider };
+
+struct UiItem {
+  WidgetKind kind = WidgetKind::Image;
+  const engine::Widget* source = nullptr;
+  engine::LayoutRect rect;
+  engine::Color color;     // Image: its colour, tinted after its picture
+  std::string sprite;      // Image
+  float fill = 1;          // Image: fill amount; Slider: where the value sits, 0..1
+  std::string text;        // Text
+  float font_size = 0;     // Text, in canvas pixels
+  bool pressable = false;  // Button and Slider: the player can use it
+};
+
+struct DrawList {
+  CameraView camera;
+  std::vector<MeshItem> meshes;
+  std::vector<UiItem> ui;  // back to front
+  // Over the game's own UI, as a phone's ads SDK draws its views over the app. The
+  // simulated SDK does not tell yet what it has on screen, so this stays empty.
+  std::vector<AdvertItem> adverts;
+};
+
+DrawList build_draw_list(const engine::World& world);
+
+// Active, enabled widgets of the loaded scenes, back to front: depth first in scene
+// order, so children draw over their parents and later objects over earlier ones.
+std::vector<engine::Widget*> widgets_back_to_front(const engine::World& world);
+
+// Pictures are not loaded: each named picture gets a steady colour of its own, so
+// panels and icons stay apart on screen.
+engine::Color sprite_tint(const std::string& sprite);
+
+}  // namespace app::view

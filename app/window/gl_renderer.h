@@ -1,0 +1,31 @@
+#pragma once
+// Draws a frame's draw list: the scene through its camera with flat shading, then the
+// UI on the 1920 x 1080 canvas, both letterboxed into the window.
+#include <vector>
+
+#include "app/view/draw_list.h"
+#include "app/view/pointer.h"
+#include "app/view/primitive_mesh.h"
+#include "app/window/text_renderer.h"
+
+namespace app::window {
+
+class GlRenderer {
+ public:
+  explicit GlRenderer(TextRenderer& text) : text_(text) {}
+
+  // `width` x `height` are the drawable's pixels.
+  void draw(const view::DrawList& list, const view::PointerInput& pointer, int width, int height);
+
+ private:
+  void draw_scene(const view::DrawList& list, const view::Viewport& vp);
+  void draw_mesh(const view::MeshItem& m);
+  void draw_ui(const view::DrawList& list, const view::PointerInput& pointer, const view::Viewport& vp);
+  void draw_widget(const view::UiItem& u, const view::PointerInput& pointer, float pixels_per_unit);
+  void draw_advert(const view::AdvertItem& a, float pixels_per_unit);
+
+  TextRenderer& text_;
+  std::vector<view::FlatTriangle> scratch_;
+};
+
+}  // namespace app::window

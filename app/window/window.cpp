@@ -1,0 +1,198 @@
+#include "app/window/window.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "app/session.h"
+#include "app/view/draw_list.h"
+#include "app/view/pointer.h"
+#include "app/window/audio_out.h"
+#include "app/window/frame_shots.h"
+#include "app/window/gl.h"
+#include "app/window/gl_renderer.h"
+#include "app/window/screenshot.h"
+#include "app/window/text_renderer.h"
+#include "app/window/url_opener.h"
+#include "engine/log/console.h"
+
+namespace app {
+namespace {
+
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 720;
+// The game counts some of its progress in frames, as on the phone: keep to the
+// phone's pace even where the display would go faster.
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// A stall (a dragged window, a debugger stop) counts as at most this much real time.
+constexpr double kMaxFrameSeconds = 0.25;
+
+struct SdlVideo {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  ~SdlVideo() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+};
+
+int fail(const std::string& what) {
+  std::cerr << "stuntworks: " << what << ": " << SDL_GetError() << '\n';
+  return 1;
+}
+
+std::set<long> requested_shots() {
+  const char* env = std::getenv("STUNTWORKS_SCREENSHOT_AFTER");
+  if (!env || !*env) return {};
+  bool bad = false;
+  std::set<long> frames = window::parse_frame_list(env, bad);
+  if (bad) std::cerr << "stuntworks: STUNTWORKS_SCREENSHOT_AFTER takes frame numbers like 120 or 60,240\n";
+  return frames;
+}
+
+class WindowGame {
+ public:
+  WindowGame(SessionOptions options, SdlVideo& video)
+      : video_(video), session_(std::move(options)), shots_(requested_shots()) {
+    // The handler is set on every world the session starts.
+    session_.add_world_setup([this](engine::World& w) {
+      w.device().set_url_handler([this](const std::string& url) { urls_.open(url); });
+    });
+    session_.boot();
+  }
+
+  int run() {
+    engine::World& world = *session_.world();
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    long frame = 0;
+    while (true) {
+      if (!handle_events(world)) break;
+      const Uint64 now = SDL_GetPerformanceCounter();
+      const double dt = std::clamp(static_cast<double>(now - last) / ticks, 0.0, kMaxFrameSeconds);
+      last = now;
+      session_.clock().advance(dt);
+      world.frame();
+      if (world.device().quit_requested()) break;
+      urls_.reap();
+      audio_.update(world);
+
+      int width = 0, height = 0;
+      SDL_GL_GetDrawableSize(video_.window, &width, &height);
+      renderer_.draw(view::build_draw_list(world), pointer_, width, height);
+      ++frame;
+      if (screenshot_key_) {
+        screenshot_key_ = false;
+        save(window::next_screenshot_name(session_.data_dir()), width, height);
+      }
+      if (shots_.erase(frame)) {
+        save(session_.data_dir() / ("screenshot-frame-" + std::to_string(frame) + ".png"), width, height);
+        if (shots_.empty()) break;
+      }
+      SDL_GL_SwapWindow(video_.window);
+      pace(ticks);
+    }
+    return 0;
+  }
+
+ private:
+  // False when the player closes the window or presses Escape.
+  bool handle_events(engine::World& world) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT:
+          return false;
+        case SDL_KEYDOWN:
+          if (e.key.keysym.sym == SDLK_ESCAPE) return false;
+          if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) screenshot_key_ = true;
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (e.button.button == SDL_BUTTON_LEFT) pointer_.press(world, canvas_point(e.button.x, e.button.y));
+          break;
+        case SDL_MOUSEMOTION:
+          if (e.motion.state & SDL_BUTTON_LMASK) pointer_.move(canvas_point(e.motion.x, e.motion.y));
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.button == SDL_BUTTON_LEFT) pointer_.release(world, canvas_point(e.button.x, e.button.y));
+          break;
+        default:
+          break;
+      }
+    }
+    return true;
+  }
+
+  // Mouse positions come in window units, which differ from drawable pixels on HiDPI screens.
+  view::CanvasPoint canvas_point(int x, int y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(video_.window, &w, &h);
+    return view::window_to_canvas(w, h, static_cast<float>(x), static_cast<float>(y));
+  }
+
+  void save(const std::filesystem::path& file, int width, int height) {
+    if (window::save_screenshot(file, width, height))
+      engine::console().log("Screenshot saved: " + file.string());
+    else
+      engine::console().warning("Cannot save the screenshot " + file.string());
+  }
+
+  void pace(double ticks) {
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frame_start_) / ticks;
+    if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+    frame_start_ = SDL_GetPerformanceCounter();
+  }
+
+  SdlVideo& video_;
+  // Before the session: the world's handler points here until the world is gone.
+  window::UrlOpener urls_;
+  Session session_;
+  window::TextRenderer text_;
+  window::GlRenderer renderer_{text_};
+  window::AudioOut audio_;
+  view::PointerInput pointer_;
+  std::set<long> shots_;
+  bool screenshot_key_ = false;
+  Uint64 frame_start_ = SDL_GetPerformanceCounter();
+};
+
+}  // namespace
+
+int run_window(const Options& options) {
+  SessionOptions s;
+  s.data_dir = options.data_dir;
+  s.seed = options.seed;
+  s.fps = options.fps;
+  return run_window(std::move(s));
+}
+
+int run_window(SessionOptions options) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail("cannot open a window");
+  SdlVideo video;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  video.window = SDL_CreateWindow("StuntWorks", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
+                                  kWindowHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!video.window) return fail("cannot open a window");
+  video.context = SDL_GL_CreateContext(video.window);
+  if (!video.context) return fail("cannot start OpenGL 2.1");
+  SDL_GL_SetSwapInterval(1);
+  try {
+    WindowGame game(std::move(options), video);
+    return game.run();
+  } catch (const std::exception& e) {
+    std::cerr << "stuntworks: " << e.what() << '\n';
+    return 1;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "app/view/draw_list.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "support/test_world.h"
+
+using app::view::build_draw_list;
+using app::view::DrawList;
+using engine::Vec3;
+using testing_support::TestWorld;
+
+namespace {
+
+std::vector<const engine::Widget*> sources(const DrawList& d) {
+  std::vector<const engine::Widget*> out;
+  for (auto& u : d.ui) out.push_back(u.source);
+  return out;
+}
+
+TEST(ViewDrawList, DrawsThroughTheDeepestActiveEnabledCameraElseADefaultView) {
+  TestWorld w;
+  EXPECT_FALSE(build_draw_list(w.world()).camera.from_scene);
+
+  auto& near_obj = w->create_object("Near");
+  near_obj.transform().set_position({1, 2, 3});
+  auto& near_cam = near_obj.add_component<engine::Camera>();
+  near_cam.depth = 1;
+  auto& far_obj = w->create_object("Far");
+  far_obj.transform().set_position({9, 9, 9});
+  auto& far_cam = far_obj.add_component<engine::Camera>();
+  far_cam.depth = 5;
+  far_cam.field_of_view = 40;
+
+  DrawList d = build_draw_list(w.world());
+  EXPECT_TRUE(d.camera.from_scene);
+  EXPECT_TRUE(near(d.camera.position, Vec3{9, 9, 9}));
+  EXPECT_FLOAT_EQ(d.camera.field_of_view, 40);
+
+  far_cam.set_enabled(false);
+  EXPECT_TRUE(near(build_draw_list(w.world()).camera.position, Vec3{1, 2, 3}));
+  far_cam.set_enabled(true);
+  far_obj.set_active(false);
+  EXPECT_TRUE(near(build_draw_list(w.world()).camera.position, Vec3{1, 2, 3}));
+  near_obj.set_active(false);
+  EXPECT_FALSE(build_draw_list(w.world()).camera.from_scene);
+}
+
+TEST(ViewDrawList, OnlyActiveEnabledThingsInSceneOrderChildrenOverParents) {
+  TestWorld w;
+  auto& panel = w->create_object("Panel");
+  auto& background = panel.add_component<engine::Image>();
+  auto& hidden = w->create_object("Hidden", &panel);
+  hidden.add_component<engine::Button>();
+  hidden.set_active(false);
+  auto& under_hidden = w->create_object("UnderHidden", &hidden);
+  under_hidden.add_component<engine::Text>();
+  auto& label_obj = w->create_object("Label", &panel);
+  auto& label = label_obj.add_component<engine::Text>();
+  auto& off_text = label_obj.add_component<engine::Text>();
+  off_text.set_enabled(false);
+  auto& later = w->create_object("Later");
+  auto& bar = later.add_component<engine::Slider>();
+
+  auto& off_mesh_obj = w->create_object("OffMesh");
+  off_mesh_obj.add_component<engine::MeshRenderer>().set_enabled(false);
+  auto& mesh_obj = w->create_object("Mesh");
+  auto& mesh = mesh_obj.add_component<engine::MeshRenderer>();
+  mesh.color = {1, 0, 0, 1};
+  auto& gone_obj = w->create_object("Gone");
+  gone_obj.add_component<engine::MeshRenderer>();
+  gone_obj.add_component<engine::Image>();
+  w->destroy(gone_obj);
+  w.frames(1);
+
+  DrawList d = build_draw_list(w.world());
+  EXPECT_EQ(sources(d), (std::vector<const engine::Widget*>{&background, &label, &bar}));
+  ASSERT_EQ(d.meshes.size(), 1u);
+  EXPECT_FLOAT_EQ(d.meshes[0].color.r, 1);
+  EXPECT_FLOAT_EQ(d.meshes[0].color.g, 0);
+}
+
+TEST(ViewDrawList, CarriesWhatEachWidgetShows) {
+  TestWorld w;
+  auto& o = w->create_object("Ui");
+  auto& img = o.add_component<engine::Image>();
+  img.set_fill_amount(0.4f);
+  img.set_rect({10, 20, 300, 40});
+  auto& txt = o.add_component<engine::Text>();
+  txt.set_text("57%");
+  txt.font_size = 40;
+  auto& off = o.add_component<engine::Button>();
+  off.set_interactable(false);
+  o.add_component<engine::Button>();
+  auto& slider = o.add_component<engine::Slider>();
+  slider.min_value = 10;
+  slider.max_value = 20;
+  slider.set_value_without_notify(12.5f);
+  auto& flat = o.add_component<engine::Slider>();
+  flat.min_value = flat.max_value = 3;  // no range: the bar shows empty, never NaN
+
+  DrawList d = build_draw_list(w.world());
+  ASSERT_EQ(d.ui.size(), 6u);
+  EXPECT_EQ(d.ui[0].kind, app::view::WidgetKind::Image);
+  EXPECT_FLOAT_EQ(d.ui[0].fill, 0.4f);
+  EXPECT_FLOAT_EQ(d.ui[0].rect.width, 300);
+  EXPECT_EQ(d.ui[1].text, "57%");
+  EXPECT_FLOAT_EQ(d.ui[1].font_size, 40);
+  EXPECT_FALSE(d.ui[2].pressable);
+  EXPECT_TRUE(d.ui[3].pressable);
+  EXPECT_FLOAT_EQ(d.ui[4].fill, 0.25f);
+  EXPECT_FLOAT_EQ(d.ui[5].fill, 0);
+}
+
+TEST(ViewDrawList, MeshPlacementMatchesTheObjectsTransform) {
+  TestWorld w;
+  auto& parent = w->create_object("Car");
+  parent.transform().set_position({5, 0, 2});
+  parent.transform().set_euler_angles({0, 90, 0});
+  parent.transform().set_local_scale({2, 2, 2});
+  auto& wheel = w->create_object("Wheel", &parent);
+  wheel.transform().set_local_position({1, 0, 0});
+  wheel.transform().set_local_euler_angles({30, 0, 10});
+  auto& r = wheel.add_component<engine::MeshRenderer>();
+  r.shape = engine::Primitive::Cylinder;
+  r.size = {0.5f, 0.2f, 0.5f};
+  r.offset = {0, 0.1f, 0};
+  auto& track = w->create_object("Track", &parent).add_component<engine::MeshRenderer>();
+  track.shape = engine::Primitive::Mesh;
+  track.size = {7, 7, 7};  // means nothing to a mesh, whose vertices carry their own size
+  track.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
+  track.triangles = {0, 1, 2};
+
+  DrawList d = build_draw_list(w.world());
+  ASSERT_EQ(d.meshes.size(), 2u);
+  for (Vec3 corner : {Vec3{0.5f, 0.5f, 0.5f}, Vec3{-0.5f, 0.5f, -0.5f}, Vec3{0.5f, -0.5f, 0}}) {
+    Vec3 expected = wheel.transform().transform_point(r.offset + engine::scale(r.size, corner));
+    EXPECT_TRUE(near(d.meshes[0].model.transform_point(corner), expected, 1e-4f));
+  }
+  EXPECT_EQ(d.meshes[1].vertices, &track.vertices);
+  Vec3 v{1, 0, 0};
+  EXPECT_TRUE(near(d.meshes[1].model.transform_point(v), track.transform().transform_point(v), 1e-4f));
+}
+
+TEST(ViewDrawList, CameraProjectionKeepsForwardRightAndUpOnScreen) {
+  struct Case {
+    Vec3 camera_euler;
+    Vec3 ahead, right, up;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}},
+      {{0, 90, 0}, {1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+      {{30, 0, 0}, engine::Quat::euler(30, 0, 0) * Vec3{0, 0, 1}, {1, 0, 0}, engine::Quat::euler(30, 0, 0) * Vec3{0, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "camera euler y " << c.camera_euler.y << " x " << c.camera_euler.x);
+    app::view::CameraView cam;
+    cam.position = {3, 1, -4};
+    cam.rotation = engine::Quat::euler(c.camera_euler);
+    for (bool ortho : {false, true}) {
+      cam.orthographic = ortho;
+      const app::view::Mat4 vp = cam.projection(16.f / 9.f) * cam.view();
+      const Vec3 centre = cam.position + c.ahead * 10;
+      Vec3 p = vp.transform_point(centre);
+      EXPECT_NEAR(p.x, 0, 1e-4f);
+      EXPECT_NEAR(p.y, 0, 1e-4f);
+      EXPECT_GT(p.z, -1);
+      EXPECT_LT(p.z, 1);
+      EXPECT_GT(vp.transform_point(centre + c.right).x, 0.01f);
+      EXPECT_GT(vp.transform_point(centre + c.up).y, 0.01f);
+    }
+    cam.orthographic = false;
+    // Behind the camera lies outside the clip range.
+    const app::view::Mat4 vp = cam.projection(16.f / 9.f) * cam.view();
+    EXPECT_GT(std::fabs(vp.transform_point(cam.position - c.ahead * 10).z), 1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ViewDrawList, BannersSitAtTheirSidesOfTheCanvas) {
+  using P = platform::AdPosition;
+  const platform::AdSize standard{320, 50};
+  const float w = 320 * app::view::kCanvasUnitsPerPoint, h = 50 * app::view::kCanvasUnitsPerPoint;
+  struct Case {
+    P position;
+    float x, y;
+  };
+  const Case cases[] = {
+      {P::Top, (1920 - w) / 2, 0},         {P::Bottom, (1920 - w) / 2, 1080 - h},
+      {P::TopLeft, 0, 0},                  {P::TopRight, 1920 - w, 0},
+      {P::BottomLeft, 0, 1080 - h},        {P::BottomRight, 1920 - w, 1080 - h},
+      {P::Center, (1920 - w) / 2, (1080 - h) / 2},
+  };
+  for (const Case& c : cases) {
+    engine::LayoutRect r = app::view::banner_rect(standard, c.position);
+    EXPECT_NEAR(r.x, c.x, 0.01f) << static_cast<int>(c.position);
+    EXPECT_NEAR(r.y, c.y, 0.01f) << static_cast<int>(c.position);
+    EXPECT_NEAR(r.width, w, 0.01f);
+    EXPECT_NEAR(r.height, h, 0.01f);
+  }
+  // The full-width banner spans the canvas; nothing is ever larger than it.
+  EXPECT_NEAR(app::view::banner_rect(platform::AdSize::anchored_adaptive_full_width(true), P::Bottom).width, 1920, 0.01f);
+  engine::LayoutRect huge = app::view::banner_rect({5000, 5000}, P::Center);
+  EXPECT_FLOAT_EQ(huge.width, 1920);
+  EXPECT_FLOAT_EQ(huge.height, 1080);
+  EXPECT_FLOAT_EQ(huge.x, 0);
+}
+
+}  // namespace
