@@ -9,6 +9,7 @@
 #include "engine/log/console.h"
 #include "engine/reflect/registry.h"
 #include "engine/store/sqlite_prefs_store.h"
+#include "platform/ads/mobile_ads.h"
 
 namespace app {
 
@@ -17,6 +18,7 @@ Session::Session(SessionOptions options)
   if (options_.fps <= 0) throw std::invalid_argument("the frame rate must be at least 1");
   if (!options_.build_list) options_.build_list = content::build_list;
   if (!options_.register_types) options_.register_types = content::register_types;
+  if (!options_.ad_unit_id) options_.ad_unit_id = game_ad_unit_id;
   std::error_code ec;
   std::filesystem::create_directories(options_.data_dir, ec);
   if (ec || !std::filesystem::is_directory(options_.data_dir))
@@ -48,6 +50,7 @@ bool Session::boot() {
   world_ = std::make_unique<engine::World>(*clock_, store, options_.seed);
   apply_device(world_->device());
   world_->set_build_list(options_.build_list());
+  install_sdks(*world_);
   for (auto& setup : world_setups_) setup(*world_);
   world_->load_scene_now(0);
   return true;
@@ -86,6 +89,42 @@ void Session::apply_device(engine::Device& d) const {
   d.set_system_memory_mb(device_.system_memory_mb);
   d.set_graphics_memory_mb(device_.graphics_memory_mb);
 }
+
+void Session::install_sdks(engine::World& w) {
+  auto ads = std::make_shared<platform::MobileAds>(w);
+  // Asked at request time, so rules given before boot meet the manager's ids once it runs.
+  ads->simulation().fill = [this](platform::AdKind kind, const std::string& unit_id) {
+    return rules_fill(sdk_.ad_fill_rules, kind, unit_id, options_.ad_unit_id);
+  };
+  w.set_service(std::move(ads));
+  auto analytics = std::make_shared<platform::Analytics>(w);
+  analytics->set_event_file(options_.data_dir / kEventFile);
+  w.set_service(std::move(analytics));
+  apply_sdk();
+}
+
+void Session::apply_sdk() const {
+  if (platform::MobileAds* sdk = ads()) {
+    platform::AdsSimulation& sim = sdk->simulation();
+    sim.latency = sdk_.ad_latency;
+    sim.show_time = sdk_.ad_show_time;
+    sim.watch_in_full = sdk_.ad_watch_in_full;
+  }
+  if (platform::Analytics* a = analytics()) a->check_result = sdk_.analytics_result;
+}
+
+void Session::set_sdk_settings(SdkSettings s) {
+  sdk_ = std::move(s);
+  apply_sdk();
+}
+
+platform::MobileAds* Session::ads() const { return world_ ? world_->service<platform::MobileAds>() : nullptr; }
+
+platform::Analytics* Session::analytics() const {
+  return world_ ? world_->service<platform::Analytics>() : nullptr;
+}
+
+std::string Session::ad_unit_id(std::string_view format, int tier) const { return options_.ad_unit_id(format, tier); }
 
 void Session::set_reachability(engine::Reachability r) {
   device_.reachability = r;

@@ -6,12 +6,20 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/ad_units.h"
 #include "engine/core/world.h"
 #include "engine/device/device.h"
 #include "engine/store/prefs_store.h"
 #include "engine/time/clock.h"
+#include "platform/analytics/analytics.h"
+
+namespace platform {
+class MobileAds;
+}
 
 namespace app {
 
@@ -22,6 +30,9 @@ struct SessionOptions {
   // The game's scenes and types unless given; tests pass tiny scenes of their own.
   std::function<std::vector<engine::SceneEntry>()> build_list;
   std::function<void()> register_types;
+  // The unit id of an advert format and tier in the running game; the game's ad
+  // manager unless given (tests pass a small catalogue of their own).
+  AdUnitLookup ad_unit_id;
 };
 
 // What the phone reports; kept by the session so that it applies to every world it starts.
@@ -31,10 +42,20 @@ struct DeviceSettings {
   int graphics_memory_mb = 2048;
 };
 
+// What scripts decide about the simulated SDKs; kept by the session like the device.
+struct SdkSettings {
+  platform::DependencyStatus analytics_result = platform::DependencyStatus::Available;
+  double ad_latency = 0.5;    // real seconds from request to loaded or failed
+  double ad_show_time = 3.0;  // real seconds a full-screen advert stays up; 0: until closed
+  bool ad_watch_in_full = true;
+  std::vector<AdFillRule> ad_fill_rules;  // later rules win; none: every unit fills
+};
+
 class Session {
  public:
   static constexpr const char* kStoreFile = "progress.db";
   static constexpr const char* kLogFile = "stuntworks.log";
+  static constexpr const char* kEventFile = "events.jsonl";
 
   explicit Session(SessionOptions options);
   ~Session();
@@ -64,15 +85,27 @@ class Session {
   void set_reachability(engine::Reachability r);
   void set_system_memory_mb(int mb);
 
+  const SdkSettings& sdk_settings() const { return sdk_; }
+  // Applies at once to the running world's SDKs and to every later world.
+  void set_sdk_settings(SdkSettings s);
+  // The simulated SDKs of the running world; nullptr before boot.
+  platform::MobileAds* ads() const;
+  platform::Analytics* analytics() const;
+  // The unit id of a QA format name and tier in the running game; empty when none.
+  std::string ad_unit_id(std::string_view format, int tier) const;
+
   // Code run on every new world before its first scene loads (simulated SDK set-up).
   void add_world_setup(std::function<void(engine::World&)> fn) { world_setups_.push_back(std::move(fn)); }
 
  private:
   void shutdown();
   void apply_device(engine::Device& d) const;
+  void install_sdks(engine::World& w);
+  void apply_sdk() const;
 
   SessionOptions options_;
   DeviceSettings device_;
+  SdkSettings sdk_;
   std::vector<std::function<void(engine::World&)>> world_setups_;
   std::unique_ptr<engine::ManualClock> clock_;
   std::unique_ptr<engine::PrefsStore> store_;

@@ -1,6 +1,14 @@
 #include "game/game_types.h"
 
 #include "engine/reflect/registry.h"
+#include "game/ads/AdmobAdsManager.h"
+#include "game/ads/AdmobGA_Helper.h"
+#include "game/ads/AnalyticsGate.h"
+#include "game/ads/FirebaseHandler.h"
+#include "game/ads/KVT_AdIDs.h"
+#include "game/ads/KVT_FirebaseHandler.h"
+#include "game/ads/Logging.h"
+#include "game/ads/MediationHandler.h"
 #include "game/scene_behaviours/Destroy.h"
 #include "game/scene_behaviours/DestroyEmoji.h"
 #include "game/scene_behaviours/DestroyObject.h"
@@ -49,12 +57,29 @@ void register_scene_behaviour_types(engine::Registry& r) {
   r.add<SetFree>("SetFree");
 }
 
+void register_analytics_types(engine::Registry& r) {
+  r.add<AnalyticsGate>("AnalyticsGate");
+  r.add<FirebaseHandler>("FirebaseHandler");
+  r.add<KVT_FirebaseHandler>("KVT_FirebaseHandler");
+}
+
+// The interface before the manager: the manager's registration names it as its base.
+void register_ads_types(engine::Registry& r) {
+  r.add<MediationHandler>("MediationHandler");
+  r.add<AdmobAdsManager>("AdmobAdsManager");
+  r.add<KVT_AdIDs>("KVT_AdIDs");
+  r.add<AdmobGA_Helper>("AdmobGA_Helper");
+  r.add<Logging>("Logging");
+}
+
 }  // namespace
 
 void register_types() {
   engine::Registry& r = engine::Registry::global();
   register_shell_types(r);
   register_scene_behaviour_types(r);
+  register_analytics_types(r);
+  register_ads_types(r);
 }
 
 }  // namespace game

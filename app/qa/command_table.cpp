@@ -2,6 +2,10 @@
 
 namespace app::qa {
 
+// The simulated SDKs' families (ads_commands.cpp, analytics_commands.cpp).
+void add_ads_commands(CommandTable& t);        // ads fill / latency / watch / show-time / close, expect ad
+void add_analytics_commands(CommandTable& t);  // analytics, expect event, expect no-event
+
 engine::World& Context::world() const {
   if (engine::World* w = session.world()) return *w;
   throw Failure("the game is not running: add boot first");
@@ -36,6 +40,8 @@ const CommandTable& standard_commands() {
     add_setup_commands(t);
     add_action_commands(t);
     add_expectations(t);
+    add_ads_commands(t);
+    add_analytics_commands(t);
     return t;
   }();
   return table;

@@ -2,6 +2,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "app/ad_units.h"
 #include "app/qa/context.h"
 #include "app/qa/targets.h"
 #include "app/qa/values.h"
@@ -9,6 +10,8 @@
 #include "engine/log/console.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "platform/ads/mobile_ads.h"
+#include "platform/analytics/event_line.h"
 
 namespace app::qa {
 namespace {
@@ -181,8 +184,20 @@ Outcome dump(Context& cx, Args a) {
       cx.out << nlohmann::json{{"level", level_name(l.level)}, {"text", l.text}}.dump(
                     -1, ' ', false, nlohmann::json::error_handler_t::replace)
              << '\n';
-  } else if (what != "events" && what != "ads") {
-    // Events and adverts come with the simulated SDKs; until then there is nothing to print.
+  } else if (what == "events") {
+    // The same lines as events.jsonl, for this run of the program only.
+    if (platform::Analytics* sdk = cx.session.analytics())
+      for (auto& e : sdk->events()) cx.out << platform::event_line(e.name, e.at) << '\n';
+  } else if (what == "ads") {
+    if (platform::MobileAds* sdk = cx.session.ads())
+      for (auto& r : sdk->records())
+        cx.out << nlohmann::ordered_json{{"what", r.what == platform::AdRecord::What::Show ? "show" : "request"},
+                                 {"kind", ad_kind_name(r.kind)},
+                                 {"unit", r.unit_id},
+                                 {"t", r.at}}
+                      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+               << '\n';
+  } else {
     throw Failure("dump takes prefs, log, events or ads, not " + in_quotes(what));
   }
   return Outcome::Done;

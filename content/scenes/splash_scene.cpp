@@ -1,9 +1,12 @@
 // The start-up scene (build index 0): the ad manager's object and the first loading
 // screen, which opens the main menu.
+#include <string>
+
 #include "content/scenes/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/ads/AdmobAdsManager.h"
 #include "game/shell/Loading.h"
 #include "game/shell/OrientaionSetter.h"
 
@@ -43,12 +46,55 @@ void add_loading_panel(engine::World& w) {
   loading.Speed = kSplashBarSpeed;
 }
 
+// Every unit id of one build: "<prefix>/<format>-<tier>". Production and test ids
+// differ only in the prefix, so a log line tells at a glance which ones are in use.
+game::AdmobId ad_unit_ids(const std::string& prefix) {
+  auto id = [&](const char* format, const char* tier) { return prefix + "/" + format + "-" + tier; };
+  game::AdmobId ids;
+  ids.ADMOB_APP_ID = prefix + "~stuntworks";
+  ids.ADMOB_INTERTITIAL_AD_ID_HIGH_ECPM = id("interstitial", "high");
+  ids.ADMOB_INTERTITIAL_AD_ID_MEDIUM_ECPM = id("interstitial", "medium");
+  ids.ADMOB_INTERTITIAL_AD_ID_LOW_ECPM = id("interstitial", "low");
+  ids.ADMOB_INTERTITIAL_Set2_AD_ID_HIGH_ECPM = id("interstitial-set2", "high");
+  ids.ADMOB_INTERTITIAL_Set2_AD_ID_MEDIUM_ECPM = id("interstitial-set2", "medium");
+  ids.ADMOB_INTERTITIAL_Set2_AD_ID_LOW_ECPM = id("interstitial-set2", "low");
+  ids.ADMOB_VIDEO_AD_ID_HIGH_ECPM = id("video", "high");
+  ids.ADMOB_VIDEO_AD_ID_MEDIUM_ECPM = id("video", "medium");
+  ids.ADMOB_VIDEO_AD_ID_LOW_ECPM = id("video", "low");
+  ids.ADMOB_BANNER_AD_ID_HIGH__ECPM = id("banner", "high");
+  ids.ADMOB_BANNER_AD_ID_MEDIUM__ECPM = id("banner", "medium");
+  ids.ADMOB_BANNER_AD_ID_LOW__ECPM = id("banner", "low");
+  ids.ADMOB_MEDIUMBANNER_AD_ID_HIGH__ECPM = id("medium-banner", "high");
+  ids.ADMOB_MEDIUMBANNER_AD_ID_MEDIUM__ECPM = id("medium-banner", "medium");
+  ids.ADMOB_MEDIUMBANNER_AD_ID_LOW__ECPM = id("medium-banner", "low");
+  ids.ADMOB_REWARDED_AD_ID_High_ECPM = id("rewarded", "high");
+  ids.ADMOB_REWARDED_AD_ID_Medium_ECPM = id("rewarded", "medium");
+  ids.ADMOB_REWARDED_AD_ID_Low_ECPM = id("rewarded", "low");
+  ids.ADMOB_REWARDED_INTERSTITIAL_AD_ID_High_ECPM = id("rewarded-interstitial", "high");
+  ids.ADMOB_REWARDED_INTERSTITIAL_AD_ID_Medium_ECPM = id("rewarded-interstitial", "medium");
+  ids.ADMOB_REWARDED_INTERSTITIAL_AD_ID_Low_ECPM = id("rewarded-interstitial", "low");
+  ids.ADMOB_STATIC_INTERTITIAL_AD_ID_HIGH_ECPM = id("static-interstitial", "high");
+  ids.ADMOB_STATIC_INTERTITIAL_AD_ID_MEDIUM_ECPM = id("static-interstitial", "medium");
+  ids.ADMOB_STATIC_INTERTITIAL_AD_ID_LOW_ECPM = id("static-interstitial", "low");
+  ids.ADMOB_APPOPEN_AD_ID_HIGH_ECPM = id("app-open", "high");
+  ids.ADMOB_APPOPEN_AD_ID_MEDIUM_ECPM = id("app-open", "medium");
+  ids.ADMOB_APPOPEN_AD_ID_LOW_ECPM = id("app-open", "low");
+  return ids;
+}
+
+// The manager keeps its object across every later scene load.
+void add_ads_manager(engine::World& w) {
+  auto& manager = w.create_object("AdsManager").add_component<game::AdmobAdsManager>();
+  manager.ADS_Test = false;  // a shipping build serves the production ids
+  manager.AndroidAdmob_ID = ad_unit_ids("ca-app-pub-prod");
+  manager.TestAdmob_ID = ad_unit_ids("ca-app-pub-test");
+}
+
 }  // namespace
 
 void build_splash(engine::World& w) {
   add_main_camera(w);
-  // Filled in by the ad manager's own task; it keeps itself across scene loads.
-  w.create_object("AdsManager");
+  add_ads_manager(w);
   add_loading_panel(w);
 }
 

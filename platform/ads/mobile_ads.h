@@ -6,9 +6,27 @@
 // Reproducible runs: the SDK keeps its own schedule in real time (the world's unscaled
 // clock) and, at the start of each frame, raises every event that is due on its SDK
 // thread while the frame waits for it. Handlers that re-post to the main loop use
-// run_on_main_thread, which runs the work at the next frame.
+// run_on_main_thread: the work runs when the game code of the next unpaused frame
+// starts (for an event raised at a frame's start, that same frame).
 //
 // One MobileAds is installed per World as a service: world.service<MobileAds>().
+//
+// What the simulated SDK does where a phone's SDK leaves room:
+// - A load on an advert whose load is still in flight is ignored (the request is still
+//   recorded: the game did ask); a load on a loaded advert loads it again.
+// - A shown full-screen advert pauses the app at the next frame's service tick, then
+//   says it is on screen; when it closes it says so, then the app resumes (only if the
+//   SDK paused it). A show that is refused (not loaded, or another advert up) raises
+//   the format's failed-to-show event at the next frame; the interstitial has none.
+// - Rewarded formats pay after `watch_time` and close at the later of watch_time and
+//   show_time. A skipping player never gets the reward and closes at show_time if
+//   that comes before the reward point, else at once. With show_time 0 every
+//   full-screen advert stays up until close_full_screen(); closing before the reward
+//   point pays nothing.
+// - Only the first initialize() initialises; later calls are ignored.
+// - Advert objects belong to the main loop and the SDK's handlers: they are not for a
+//   third thread. An advert may outlive the SDK; it then does nothing. Destroying the
+//   SDK raises nothing more, and leaves the app paused if an advert was up.
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,18 +47,24 @@ class RewardedInterstitialAd;
 class AppOpenAd;
 class BannerView;
 
+// The adapter map a fresh simulation reports: a partner network's adapter first, then
+// the SDK's own entry, both ready.
+InitializationStatus default_adapters();
+
 // What tests and QA scripts decide about the simulated adverts.
 struct AdsSimulation {
   double latency = 0.5;        // real seconds from request to loaded or failed
   double show_time = 3.0;      // real seconds a full-screen advert stays up; 0: until close_full_screen()
   double watch_time = 5.0;     // real seconds until a rewarded video's reward is earned
   bool watch_in_full = true;   // false: the simulated player closes rewarded videos before the reward
-  // Whether a request fills; the default fills everything. Set by tests and scripts.
+  // Whether a request fills; the default (empty) fills everything. Set by tests and
+  // scripts; asked on the main thread when the answer is due, and at each banner refresh.
   std::function<bool(AdKind kind, const std::string& unit_id)> fill;
   // The adapter map initialisation reports; the default has the SDK's own entry and a
   // partner entry, both ready.
-  InitializationStatus adapters;
+  InitializationStatus adapters = default_adapters();
   double init_latency = 0.2;  // real seconds until initialisation completes
+  Reward reward;              // what a rewarded video or rewarded interstitial pays
 };
 
 // One request or show, for `expect ad` and `dump ads`.
@@ -62,20 +86,24 @@ class MobileAds {
   void initialize(std::function<void(const InitializationStatus&)> on_complete);
   // Tells a partner network's mediation adapter that the user consented.
   void set_partner_consent(const std::string& partner, bool consent);
-  // The main-thread executor: runs `fn` on the main loop at the next frame.
+  // The main-thread executor: runs `fn` on the main loop at the start of the next
+  // frame's game code. Safe from any thread.
   void run_on_main_thread(std::function<void()> fn);
   // Current UTC time in seconds (follows the world's real clock from a fixed start).
   double utc_now() const;
 
   // ---- what tests and scripts set and read ----
   AdsSimulation& simulation() { return sim_; }
+  // Read between frames on the main loop (handlers append to them).
   const std::vector<AdRecord>& records() const;
   std::size_t count(AdRecord::What what, const std::string& unit_id) const;
   const std::vector<std::pair<std::string, bool>>& consents() const;
   // Closes the full-screen advert on screen (the player's close button).
   void close_full_screen();
+  // From an accepted show until the advert closes.
   bool full_screen_showing() const;
-  // Live advert objects of every kind: none may be left over after they are released.
+  // Live advert objects of every kind (made and neither destroyed nor released): none
+  // may be left over after they are released.
   std::size_t live_objects() const;
 
   engine::World& world() { return world_; }

@@ -172,13 +172,9 @@ TEST(QaCommands, UnknownAndLaterCommands) {
       {"fly away\n\"boot\"\nexpect\nexpect colour red",
        {"FAIL 1: fly away: unknown command fly", "FAIL 2: \"boot\": unknown command boot",
         "FAIL 3: expect: unknown command; expect takes:", "FAIL 4: expect colour red: unknown command; expect takes:"}},
-      {"analytics available\nads fill all all yes\nexpect ad interstitial high shown 1\nexpect event \"x\"\n"
-       "expect no-event \"x\"\ndrive gas 1\ntouch 1 2\ndrag 3 4\nrelease\nswipe 1 2 3 4",
-       {"FAIL 1: analytics available: analytics is not available yet", "FAIL 2: ads fill all all yes: ads is not",
-        "FAIL 3: expect ad interstitial high shown 1: expect ad is not", "FAIL 4: expect event \"x\": expect event is",
-        "FAIL 5: expect no-event \"x\": expect no-event is", "FAIL 6: drive gas 1: drive is",
-        "FAIL 7: touch 1 2: touch is", "FAIL 8: drag 3 4: drag is", "FAIL 9: release: release is",
-        "FAIL 10: swipe 1 2 3 4: swipe is"}},
+      {"drive gas 1\ntouch 1 2\ndrag 3 4\nrelease\nswipe 1 2 3 4",
+       {"FAIL 1: drive gas 1: drive is", "FAIL 2: touch 1 2: touch is", "FAIL 3: drag 3 4: drag is",
+        "FAIL 4: release: release is", "FAIL 5: swipe 1 2 3 4: swipe is"}},
   });
 }
 

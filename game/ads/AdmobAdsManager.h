@@ -1,0 +1,222 @@
+#pragma once
+// The game's ad mediation manager: the one MediationHandler. It lives on the start-up
+// scene's "AdsManager" object, keeps itself across scene loads, and keeps every advert
+// format loaded from three price tiers (High, Medium, Low): a request that finds no
+// fill steps down a tier and asks again; a failure at Low or a close goes back to High.
+//
+// Threads: the SDK raises its events on its own thread. Every advert handler re-posts
+// its work to the main loop; only the initialisation callback runs where the SDK
+// delivers it (the frame waits meanwhile).
+//
+// Files: AdmobAdsManager_startup.cpp (creation, SDK start, consent, resume),
+// AdmobAdsManager_interstitials.cpp (the waterfall and the set choice),
+// AdmobAdsManager_formats.cpp (the other formats), AdmobAdsManager_reflect.cpp.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/ref.h"
+#include "engine/reflect/registry.h"
+#include "game/ads/AdmobId.h"
+#include "game/ads/FallbackEvent.h"
+#include "game/ads/InterstitialSets.h"
+#include "game/ads/MediationHandler.h"
+#include "platform/ads/mobile_ads.h"
+
+namespace game {
+
+class AdmobAdsManager : public MediationHandler {
+ public:
+  // ---- the fallback event types: callbacks without arguments or result ----
+  using Fallback = FallbackEvent<AdmobAdsManager>;
+  using MediumECPM = Fallback;
+  using LowECPM = Fallback;
+  using MediumECPM_Set2 = Fallback;
+  using LowECPM_Set2 = Fallback;
+  using MediumECPMStatic = Fallback;
+  using LowECPMStatic = Fallback;
+  using VideoMediumECPM = Fallback;
+  using VideoLowECPM = Fallback;
+  using SmallBannerMediumEcpm = Fallback;
+  using SmallBannerLowECPM = Fallback;
+  using SmallAdaptiveBannerMediumECPM = Fallback;
+  using SmallAdaptiveBannerLowECPM = Fallback;
+  using SmallSmartBannerMediumECPM = Fallback;
+  using SmallSmartBannerLowECPM = Fallback;
+  using MediumBannerMediumECPM = Fallback;
+  using MediumBannerLowECPM = Fallback;
+  using RewardVideoMediumEcpm = Fallback;
+  using RewardVideoLowEcpm = Fallback;
+  using RewardInterstitialMediumEcpm = Fallback;
+  using RewardInterstitialLowEcpm = Fallback;
+  using AppOpenMediumECPM = Fallback;
+  using AppOpenLowECPM = Fallback;
+
+  // ---- shared state ----
+  static inline engine::Ref<AdmobAdsManager> Instance;
+  static inline RewardUserDelegate NotifyReward;
+  static inline bool Check_Firebase = false;  // the analytics gate; opened by FirebaseHandler
+  // Sends an analytics event past the gate when the device is reachable (FirebaseEvent.cpp).
+  static void FirebaseEvent(const std::string& eventName);
+
+  // ---- designer fields ----
+  bool ADS_Test = false;
+  AdmobId AndroidAdmob_ID;
+  AdmobId TestAdmob_ID;
+  AdmobId ADMOB_ID;  // the record every request uses, chosen at creation
+
+  bool isAdmobInitialized = false;
+  bool ForeGroundedAD = false;  // the next return to the foreground is one of our adverts closing
+  bool canShowAppOpen = true;
+  bool appopenHighECPMLoaded = false;
+  bool appopenMediumECPMLoaded = false;
+  bool appopenLowECPMLoaded = false;
+
+  // ---- tier flags (High, Medium, Low) of every format ----
+  static inline bool Interstitial_High = true, Interstitial_Medium = false, Interstitial_Low = false;
+  static inline bool Interstitial_High_Set2 = true, Interstitial_Medium_Set2 = false, Interstitial_Low_Set2 = false;
+  static inline bool StaticInterstitial_High = true, StaticInterstitial_Medium = false, StaticInterstitial_Low = false;
+  static inline bool Video_High_Ecpm = true, Video_Medium_Ecpm = false, Video_Low_Ecpm = false;
+  static inline bool SmallBanner_High_Ecpm = true, SmallBanner_Medium_Ecpm = false, SmallBanner_LowEcpm = false;
+  static inline bool smallAdaptiveBanner_High_Ecpm = true, SmallAdaptiveBanner_Medium_Ecpm = false,
+                     SmallAdaptiveBanner_Low_Ecpm = false;
+  static inline bool SmallSmartBanner_High_Ecpm = true, SmallSmartBanner_Medium_Ecpm = false,
+                     SmallSmartBanner_Low_Ecpm = false;
+  static inline bool MediumBanner_High_Ecpm = true, MediumBanner_Medium_Ecpm = false, MediumBanner_Low_Ecpm = false;
+  static inline bool RewardVideo_High_ECPM = true, RewardVideo_Medium_Ecpm = false, RewardVideo_Low_Ecpm = false;
+  static inline bool RewardInterstitial_High_ECPM = true, RewardInterstitial_Medium_Ecpm = false,
+                     RewardInterstitial_Low_Ecpm = false;
+  static inline bool appOpen_High = true, appOpen_Medium = false, appOpen_Low = false;
+
+  // ---- fallback events (to Medium, to Low) of every format ----
+  static inline MediumECPM mediumECPM;
+  static inline LowECPM lowEcpm;
+  static inline MediumECPM_Set2 mediumECPM_Set2;
+  static inline LowECPM_Set2 lowEcpm_Set2;
+  static inline MediumECPMStatic mediumECPMStatic;
+  static inline LowECPMStatic lowEcpmStatic;
+  static inline VideoMediumECPM videomediumEcpm;
+  static inline VideoLowECPM videoLowEcpm;
+  static inline SmallBannerMediumEcpm SmallBannerMediumECPM;
+  static inline SmallBannerLowECPM SmallBannerLowEcpm;
+  static inline SmallAdaptiveBannerMediumECPM SmallAdaptivebannerMediumEcpm;
+  static inline SmallAdaptiveBannerLowECPM SmallAdaptivebannerLowEcpm;
+  static inline SmallSmartBannerMediumECPM SmallsmartBannermediumEcpm;
+  static inline SmallSmartBannerLowECPM SmallsmartBannerLowEcpm;
+  static inline MediumBannerMediumECPM MediumbannerMediumEcpm;
+  static inline MediumBannerLowECPM MediumbannerLowEcpm;
+  static inline RewardVideoMediumEcpm RewardVideoMediumECPM;
+  static inline RewardVideoLowEcpm RewardVideoLowECPM;
+  static inline RewardInterstitialMediumEcpm RewardInterstitialMediumECPM;
+  static inline RewardInterstitialLowEcpm RewardInterstitialLowECPM;
+  static inline AppOpenMediumECPM appOpenMediumECPM;
+  static inline AppOpenLowECPM appOpenLowECPM;
+
+  // ---- set comparison of the interstitials ----
+  static inline std::int32_t LoadedInterstitialvalue = 0;  // 1 High, 2 Medium, 3 Low, 0 none
+  static inline std::int32_t LoadedInterstitialvalue_Set2 = 0;
+  static inline bool firstInerstitial_Set_priority = true;  // on a tie, Set1 is shown next
+
+  // ---- advert objects (High, Medium, Low) ----
+  std::shared_ptr<platform::InterstitialAd> interstitial, interstitial2, interstitial3;
+  std::shared_ptr<platform::InterstitialAd> interstitial_Set2, interstitial2_Set2, interstitial3_Set2;
+  std::shared_ptr<platform::InterstitialAd> interstitialStatic, interstitialStatic2, interstitialStatic3;
+  std::shared_ptr<platform::InterstitialAd> videoAd, videoAd2, videoAd3;
+  std::shared_ptr<platform::BannerView> SmallBanner_High_ECPM, SmallBanner_Medium_ECPM, SmallBanner_Low_ECPM;
+  std::shared_ptr<platform::BannerView> SmallAdaptiveBannerhighEcpm, SmallAdaptiveBannerMediumEcpm,
+      SmallAdaptiveBannerLowEcpm;
+  std::shared_ptr<platform::BannerView> SmallSmartBannerHighEcpm, SmallSmartBannermediumEcpm,
+      SmallSmartBannerLowEcpm;
+  std::shared_ptr<platform::BannerView> MediumBannerHighEcpm, MediumBannerMediumEcpm, MediumBannerLowEcpm;
+  std::shared_ptr<platform::RewardedAd> rewardBasedVideoHighEcpm, rewardBasedVideoMediumEcpm,
+      rewardBasedVideoLowEcpm;
+  std::shared_ptr<platform::RewardedInterstitialAd> rewardedInterstitialAdHighECPM,
+      rewardedInterstitialAdMediumECPM, rewardedInterstitialAdLowECPM;
+  std::shared_ptr<platform::AppOpenAd> appOpenAdHigh, appOpenAdMedium, appOpenAdLow;
+
+  // ---- engine callbacks ----
+  void awake() override;
+  void start() override;
+  void on_application_pause(bool paused) override;
+
+  // ---- start-up ----
+  void chk();
+  void Init();
+  void MediationAdapterConsent(const std::string& AdapterClassname);
+  void CreateAdsObjects();
+
+  // ---- MediationHandler ----
+  bool IsRewardedAdReady() override;
+  bool IsRewardedInterstitialAdReady() override;
+  bool IsMediumBannerReady() override;
+  bool IsSmallBannerReady() override;
+  bool IsSmallAdaptiveBannerReady() override;
+  bool IsSmallSmartBannerReady() override;
+  bool IsVideoAdReady() override;
+  bool IsInterstitialAdReady() override;
+  bool IsInterstitial_Set2AdReady() override;
+  bool IsStaticInterstitialAdReady() override;
+  void LoadSmallBanner() override;
+  void LoadMediumBanner() override;
+  void LoadSmallAdaptiveBanner() override;
+  void LoadInterstitial() override;
+  void LoadInterstitial_Set2() override;
+  void LoadStaticInterstitial() override;
+  void LoadVideo() override;
+  void LoadRewardedVideo() override;
+  void LoadRewardedInterstitial() override;
+  void LoadAppOpenAd() override;
+  void ShowInterstitial() override;
+  void ShowInterstitial_Set2() override;
+  void ShowStaticInterstitial() override;
+  void ShowVideo() override;
+  void ShowSmallBanner(platform::AdPosition position) override;
+  void ShowSmallAdaptiveBanner(platform::AdPosition position) override;
+  void ShowSmallSmartBanner(platform::AdPosition position) override;
+  void ShowMediumBanner(platform::AdPosition position) override;
+  void HideSmallBannerEvent() override;
+  void HideSmallAdaptiveBannerEvent() override;
+  void HideSmallSmartBannerEvent() override;
+  void HideMediumBannerEvent() override;
+  void ShowRewardedVideo(RewardUserDelegate callback) override;
+  void ShowRewardedInterstitialAd(RewardUserDelegate callback) override;
+  void ShowAppOpenAd() override;
+  void showLoading() override;
+
+  // ---- outside the interface ----
+  void CheckAndLoadSmallBanner();
+  void DestroyMediumBannerEvent();
+  void LoadSmallSmartBanner();
+  void ShowInterstitial_Set1();
+  void ShowRewardedVideoBtnEvent();  // for a button bound in the scene
+  void EventGiveReward();
+  void hideLoading();
+
+  static void reflect(engine::TypeBuilder<AdmobAdsManager>& t);
+
+ private:
+  platform::MobileAds* ads_sdk() const;
+  bool reachable() const;
+  void on_initialized(const platform::InitializationStatus& status);
+
+  // The interstitial waterfall, one implementation for the three sets.
+  bool interstitial_ready(InterstitialSet set);
+  void request_interstitial(InterstitialSet set);
+  void show_interstitial(InterstitialSet set);
+  void attach_interstitial_handlers(InterstitialSet set, int tier,
+                                    const std::shared_ptr<platform::InterstitialAd>& ad);
+  void interstitial_loaded(InterstitialSet set, int tier);
+  void interstitial_failed(InterstitialSet set, int tier, const std::string& error);
+  void interstitial_opening(InterstitialSet set, int tier);
+  void interstitial_closed(InterstitialSet set, int tier);
+  void disarm_interstitial_fallback(InterstitialSet set, int tier);
+  void request_both_interstitial_sets();
+
+  // Which advert object each set's handlers are attached to, tier by tier: handlers go
+  // on once per object, and a replaced object needs them again.
+  std::array<std::array<std::weak_ptr<platform::InterstitialAd>, 3>, 3> interstitial_handlers_on_;
+  bool reported_missing_sdk_ = false;
+};
+
+}  // namespace game
