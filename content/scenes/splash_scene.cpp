@@ -7,6 +7,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/ads/AdmobAdsManager.h"
+#include "game/ads/FirebaseHandler.h"
 #include "game/shell/Loading.h"
 #include "game/shell/OrientaionSetter.h"
 
@@ -82,12 +83,16 @@ game::AdmobId ad_unit_ids(const std::string& prefix) {
   return ids;
 }
 
-// The manager keeps its object across every later scene load.
+// The manager keeps its object across every later scene load. The analytics starter
+// rides along under it, so a slow dependency check still opens the gate after the
+// start-up scene is gone.
 void add_ads_manager(engine::World& w) {
-  auto& manager = w.create_object("AdsManager").add_component<game::AdmobAdsManager>();
+  engine::GameObject& root = w.create_object("AdsManager");
+  auto& manager = root.add_component<game::AdmobAdsManager>();
   manager.ADS_Test = false;  // a shipping build serves the production ids
   manager.AndroidAdmob_ID = ad_unit_ids("ca-app-pub-prod");
   manager.TestAdmob_ID = ad_unit_ids("ca-app-pub-test");
+  w.create_object("FirebaseHandler", &root).add_component<game::FirebaseHandler>();
 }
 
 }  // namespace
