@@ -80,6 +80,12 @@ void register_types() {
   register_scene_behaviour_types(r);
   register_analytics_types(r);
   register_ads_types(r);
+  register_car_level_types(r);
+  register_bicycle_level_types(r);
+  register_menu_types(r);
+  register_settings_types(r);
+  register_reward_types(r);
+  register_profile_types(r);
 }
 
 }  // namespace game
