@@ -22,3 +22,12 @@ engine::GameObject& add_profile_editor(engine::World& w, engine::GameObject& can
 engine::GameObject& add_first_start_screen(engine::World& w, engine::GameObject& canvas);
 
 }  // namespace content::scenes::main_menu
+
+namespace content::scenes::main_menu {
+
+// The bicycle the menu's cyclist rides through the background, with its finish
+// trigger (tagged "FinishMM") further along its road and its restart point; returns
+// the bicycle object, which carries the bicycle controller and the cyclist component.
+engine::GameObject& add_menu_cyclist(engine::World& w, engine::GameObject& parent);
+
+}  // namespace content::scenes::main_menu
