@@ -9,6 +9,7 @@ Console::Console(std::size_t capacity) : capacity_(std::max<std::size_t>(capacit
 
 void Console::write(LogLevel level, std::string_view text) {
   std::lock_guard lock(mutex_);
+  if (!enabled_) return;
   if (ring_.size() == capacity_) ring_.pop_front();
   ring_.push_back({level, std::string(text)});
   ++total_;
@@ -57,6 +58,16 @@ void Console::clear() {
 void Console::set_echo_to_stderr(bool on) {
   std::lock_guard lock(mutex_);
   echo_ = on;
+}
+
+void Console::set_output_enabled(bool on) {
+  std::lock_guard lock(mutex_);
+  enabled_ = on;
+}
+
+bool Console::output_enabled() const {
+  std::lock_guard lock(mutex_);
+  return enabled_;
 }
 
 bool Console::open_file(const std::string& path) {

@@ -39,6 +39,10 @@ class Console {
   void clear();
 
   void set_echo_to_stderr(bool on);
+  // The game's own switch for its log output (on from the start). While off, lines
+  // are dropped: they reach neither the ring, nor stderr, nor the file.
+  void set_output_enabled(bool on);
+  bool output_enabled() const;
   // Appends every later line to this file; an empty path closes it.
   bool open_file(const std::string& path);
 
@@ -48,6 +52,7 @@ class Console {
   std::deque<LogLine> ring_;
   std::size_t total_ = 0;
   bool echo_ = false;
+  bool enabled_ = true;
   std::ofstream file_;
 };
 

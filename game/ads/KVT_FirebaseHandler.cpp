@@ -11,8 +11,7 @@ namespace game {
 void KVT_FirebaseHandler::awake() { Instance = engine::Ref<KVT_FirebaseHandler>(this); }
 
 void KVT_FirebaseHandler::start() {
-  // Our console never stops recording (ring and log file); whether lines are echoed
-  // to stderr is the command line's choice, so there is nothing to switch on here.
+  engine::console().set_output_enabled(true);
   engine::Ref<KVT_FirebaseHandler> self(this);
   try {
     analytics_startup::check_dependencies(world(), [self](platform::DependencyStatus s) {

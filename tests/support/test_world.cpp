@@ -5,6 +5,7 @@
 namespace testing_support {
 
 TestWorld::TestWorld(std::uint32_t seed) {
+  engine::console().set_output_enabled(true);
   engine::console().clear();
   engine::Registry::global().reset_statics();
   world_ = std::make_unique<engine::World>(clock_, prefs_, seed);

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/log/console.h"
 #include "game/ads/AdmobAdsManager.h"
 #include "game/ads/AnalyticsGate.h"
 #include "game/ads/FirebaseHandler.h"
@@ -91,6 +92,17 @@ TEST_F(HandlerTest, TheSecondStarterAloneNeverOpensTheGate) {
   EXPECT_FALSE(w.logged("Enabling data collection."));
   EXPECT_FALSE(game::AdmobAdsManager::Check_Firebase);
   EXPECT_FALSE(game::AnalyticsGate::Send(w.world(), "MM_open"));
+}
+
+TEST_F(HandlerTest, TheSecondStarterSwitchesTheLogOutputOn) {
+  engine::console().set_output_enabled(false);
+  engine::console().log("dropped while the output is off");
+  add<game::KVT_FirebaseHandler>("KVT");
+  w.frames(1);  // its start step
+  EXPECT_TRUE(engine::console().output_enabled());
+  w.run_for(1.0);
+  EXPECT_FALSE(w.logged("dropped while the output is off"));
+  EXPECT_TRUE(w.logged("GG >>Enabling data collection Firebase."));
 }
 
 TEST_F(HandlerTest, AnswersAreHandledOnTheMainThread) {
