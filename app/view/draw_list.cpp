@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "platform/ads/mobile_ads.h"
 
 namespace app::view {
 namespace {
@@ -108,6 +109,13 @@ DrawList build_draw_list(const engine::World& world) {
     return true;
   });
   for (engine::Widget* w : widgets_back_to_front(world)) list.ui.push_back(ui_item(*w));
+  // Adverts sit over the game, as the phone's ads SDK draws them: banners as strips,
+  // a full-screen advert as a card over everything.
+  if (const auto* sdk = world.service<platform::MobileAds>()) {
+    for (const platform::VisibleBanner& b : sdk->visible_banners())
+      list.adverts.push_back(banner_strip(b.size, b.position, b.unit_id));
+    if (auto shown = sdk->full_screen_advert()) list.adverts.push_back(full_screen_card(shown->unit_id));
+  }
   return list;
 }
 

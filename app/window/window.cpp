@@ -21,6 +21,7 @@
 #include "app/window/text_renderer.h"
 #include "app/window/url_opener.h"
 #include "engine/log/console.h"
+#include "platform/ads/mobile_ads.h"
 
 namespace app {
 namespace {
@@ -115,7 +116,13 @@ class WindowGame {
           if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) screenshot_key_ = true;
           break;
         case SDL_MOUSEBUTTONDOWN:
-          if (e.button.button == SDL_BUTTON_LEFT) pointer_.press(world, canvas_point(e.button.x, e.button.y));
+          if (e.button.button != SDL_BUTTON_LEFT) break;
+          // A full-screen advert takes every tap: the tap is its close button.
+          if (auto* ads = world.service<platform::MobileAds>(); ads && ads->full_screen_showing()) {
+            ads->close_full_screen();
+            break;
+          }
+          pointer_.press(world, canvas_point(e.button.x, e.button.y));
           break;
         case SDL_MOUSEMOTION:
           if (e.motion.state & SDL_BUTTON_LMASK) pointer_.move(canvas_point(e.motion.x, e.motion.y));

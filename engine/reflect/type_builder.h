@@ -14,6 +14,10 @@
 #include <type_traits>
 #include <vector>
 
+// The registry first: it declares the field and type records this file fills in, and
+// includes this file back at its end (either order of inclusion works).
+#include "engine/reflect/registry.h"
+
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"

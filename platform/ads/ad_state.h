@@ -4,12 +4,17 @@
 // clears `sdk` when it goes first, and the object then does nothing.
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "platform/ads/mobile_ads.h"
 
 namespace platform {
 
 struct AdState {
+  virtual ~AdState() = default;
+  // A banner on screen says where it is (called with `mutex` held).
+  virtual std::optional<VisibleBanner> visible_banner() const { return std::nullopt; }
+
   std::mutex mutex;
   MobileAds::Impl* sdk = nullptr;
   bool destroyed = false;

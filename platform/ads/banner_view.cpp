@@ -11,6 +11,12 @@ struct BannerView::State : AdState {
   bool visible = false;
   bool has_loaded = false;         // refreshes begin once a first advert is on the strip
   std::uint64_t refresh_round = 0;  // a new round (hide, new load) drops the pending refresh
+  std::string unit_id;
+
+  std::optional<VisibleBanner> visible_banner() const override {
+    if (!usable() || !visible || !has_loaded) return std::nullopt;
+    return VisibleBanner{unit_id, size, position};
+  }
 };
 
 namespace {
@@ -67,6 +73,7 @@ void arm_refresh(MobileAds::Impl* sdk, const std::shared_ptr<S>& s, const std::s
 BannerView::BannerView(MobileAds& sdk, std::string unit_id, AdSize size, AdPosition position)
     : sdk_(sdk), unit_id_(std::move(unit_id)), state_(std::make_shared<State>()) {
   state_->owner = this;
+  state_->unit_id = unit_id_;
   state_->size = size;
   state_->position = position;
   sdk_.impl().adopt(state_);

@@ -44,6 +44,8 @@ const std::vector<std::pair<std::string, bool>>& MobileAds::consents() const { r
 void MobileAds::close_full_screen() { impl_->close_full_screen(); }
 
 bool MobileAds::full_screen_showing() const { return impl_->full_screen_showing(); }
+std::optional<OnScreenAdvert> MobileAds::full_screen_advert() const { return impl_->full_screen_advert(); }
+std::vector<VisibleBanner> MobileAds::visible_banners() const { return impl_->visible_banners(); }
 
 std::size_t MobileAds::live_objects() const { return impl_->live_objects(); }
 

@@ -29,6 +29,7 @@
 //   SDK raises nothing more, and leaves the app paused if an advert was up.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,17 @@ struct AdsSimulation {
   Reward reward;              // what a rewarded video or rewarded interstitial pays
 };
 
+// What is on the phone's screen, for the window to draw.
+struct OnScreenAdvert {
+  AdKind kind = AdKind::Interstitial;
+  std::string unit_id;
+};
+struct VisibleBanner {
+  std::string unit_id;
+  AdSize size;
+  AdPosition position = AdPosition::Top;
+};
+
 // One request or show, for `expect ad` and `dump ads`.
 struct AdRecord {
   enum class What { Request, Show } what;
@@ -102,6 +114,9 @@ class MobileAds {
   void close_full_screen();
   // From an accepted show until the advert closes.
   bool full_screen_showing() const;
+  // The full-screen advert up now, if any, and every banner that is shown and loaded.
+  std::optional<OnScreenAdvert> full_screen_advert() const;
+  std::vector<VisibleBanner> visible_banners() const;
   // Live advert objects of every kind (made and neither destroyed nor released): none
   // may be left over after they are released.
   std::size_t live_objects() const;

@@ -203,6 +203,27 @@ bool MobileAds::Impl::full_screen_showing() const {
   return current_ != nullptr;
 }
 
+std::optional<OnScreenAdvert> MobileAds::Impl::full_screen_advert() const {
+  std::lock_guard lock(mutex_);
+  if (!current_) return std::nullopt;
+  return OnScreenAdvert{current_->kind, current_->unit_id};
+}
+
+std::vector<VisibleBanner> MobileAds::Impl::visible_banners() const {
+  std::vector<std::shared_ptr<AdState>> states;
+  {
+    std::lock_guard lock(mutex_);
+    for (auto& w : states_)
+      if (auto s = w.lock()) states.push_back(std::move(s));
+  }
+  std::vector<VisibleBanner> out;
+  for (auto& s : states) {
+    std::lock_guard lock(s->mutex);
+    if (auto b = s->visible_banner()) out.push_back(std::move(*b));
+  }
+  return out;
+}
+
 // ---- advert objects ----
 
 void MobileAds::Impl::adopt(const std::shared_ptr<AdState>& state) {

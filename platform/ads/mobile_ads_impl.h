@@ -65,6 +65,8 @@ struct MobileAds::Impl {
   bool show_full_screen(FullScreenShow show, bool loaded);
   void close_full_screen();
   bool full_screen_showing() const;
+  std::optional<OnScreenAdvert> full_screen_advert() const;
+  std::vector<VisibleBanner> visible_banners() const;
   AdValue paid_value(AdKind kind) const;
 
   // ---- advert objects ----
