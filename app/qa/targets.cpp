@@ -17,18 +17,18 @@ struct MemberSpec {
 };
 
 // "[TARGET:]TYPE.NAME"; the last ':' splits, so a TARGET may itself be tag:NAME.
-MemberSpec split_member(std::string_view spec) {
+MemberSpec split_member(std::string_view written) {
   MemberSpec m;
-  std::size_t colon = spec.rfind(':');
-  std::string_view member = spec;
+  std::size_t colon = written.rfind(':');
+  std::string_view member = written;
   if (colon != std::string_view::npos) {
-    m.target = spec.substr(0, colon);
-    member = spec.substr(colon + 1);
+    m.target = written.substr(0, colon);
+    member = written.substr(colon + 1);
   }
   std::size_t dot = member.find('.');
   if (dot == std::string_view::npos || dot == 0 || dot + 1 == member.size() ||
       (colon != std::string_view::npos && m.target.empty()))
-    throw Failure("expected [PATH:]COMPONENT.NAME, not " + q(spec));
+    throw Failure("expected [PATH:]COMPONENT.NAME, not " + q(written));
   m.type = member.substr(0, dot);
   m.name = member.substr(dot + 1);
   return m;
