@@ -8,6 +8,7 @@
 #include "engine/engine_types.h"
 #include "engine/log/console.h"
 #include "engine/reflect/registry.h"
+#include "game/menu/RealClock.h"
 #include "engine/store/sqlite_prefs_store.h"
 #include "platform/ads/mobile_ads.h"
 
@@ -90,6 +91,24 @@ void Session::apply_device(engine::Device& d) const {
   d.set_graphics_memory_mb(device_.graphics_memory_mb);
 }
 
+namespace {
+
+// Local date and time of a headless run: 2026-06-01 12:00:00 UTC when the program
+// starts, then the run's real clock (a QA `wait 86400` is a day later).
+class RunDateTime final : public game::RealClock {
+ public:
+  explicit RunDateTime(const engine::World& w) : world_(w) {}
+  game::LocalMoment now() const override {
+    game::LocalMoment start{2026, 6, 1, 12, 0, 0, 0};
+    return start.plus_seconds(static_cast<std::int64_t>(world_.time().unscaled_time()));
+  }
+
+ private:
+  const engine::World& world_;
+};
+
+}  // namespace
+
 void Session::install_sdks(engine::World& w) {
   auto ads = std::make_shared<platform::MobileAds>(w);
   // Asked at request time, so rules given before boot meet the manager's ids once it runs.
@@ -100,6 +119,7 @@ void Session::install_sdks(engine::World& w) {
   auto analytics = std::make_shared<platform::Analytics>(w);
   analytics->set_event_file(options_.data_dir / kEventFile);
   w.set_service(std::move(analytics));
+  if (!options_.device_date_time) w.set_service<game::RealClock>(std::make_shared<RunDateTime>(w));
   apply_sdk();
 }
 

@@ -33,6 +33,10 @@ struct SessionOptions {
   // The unit id of an advert format and tier in the running game; the game's ad
   // manager unless given (tests pass a small catalogue of their own).
   AdUnitLookup ad_unit_id;
+  // The date and time the game sees (the daily reward). Headless runs start at a fixed
+  // moment and follow the run's own clock, so a script is the same on every day; the
+  // window sets this to use the device's local time.
+  bool device_date_time = false;
 };
 
 // What the phone reports; kept by the session so that it applies to every world it starts.

@@ -177,6 +177,7 @@ int run_window(const Options& options) {
   s.data_dir = options.data_dir;
   s.seed = options.seed;
   s.fps = options.fps;
+  s.device_date_time = true;  // a player's daily reward follows the real calendar
   return run_window(std::move(s));
 }
 

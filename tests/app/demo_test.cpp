@@ -49,4 +49,16 @@ TEST(Demo, FailsWhenTheMenuNeverComes) {
   EXPECT_NE(out.str().find("did not reach MainMenu within 60 frames (still in Start)"), std::string::npos) << out.str();
 }
 
+TEST(Demo, WalksTheRealMainMenuAsANewPlayer) {
+  app_test::TempDir dir;
+  app::SessionOptions o;
+  o.data_dir = dir.path();
+  std::ostringstream out;
+  EXPECT_EQ(app::run_demo(std::move(o), out, 10), 0) << out.str();
+  for (const char* line : {"menu: coins 300, player \"No Name\"", "menu: 1 of 21 stunt levels open",
+                           "menu: stored modeset 0, level_number1 0", "menu: car selection open",
+                           "analytics: CS_open", "coins now 500", "demo: walked the main menu"})
+    EXPECT_NE(out.str().find(line), std::string::npos) << line << "\n" << out.str();
+}
+
 }  // namespace

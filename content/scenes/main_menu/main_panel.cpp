@@ -1,0 +1,111 @@
+// The start panel, the quit confirmation, the coin balance, the coming-soon notice and
+// the car selection panel, with the widget helpers every menu panel uses.
+#include "content/scenes/main_menu/menu_panels.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/menu/Cars_On.h"
+#include "game/menu/onenablePSelection.h"
+
+namespace content::scenes::main_menu {
+
+engine::Button& add_button(engine::World& w, engine::GameObject& parent, const std::string& name,
+                           engine::LayoutRect rect, const std::string& caption) {
+  engine::GameObject& o = w.create_object(name, &parent);
+  auto& button = o.add_component<engine::Button>();
+  button.set_rect(rect);
+  if (!caption.empty()) add_label(w, o, "label", rect, caption, rect.height * 0.4f);
+  return button;
+}
+
+engine::GameObject& add_image(engine::World& w, engine::GameObject& parent, const std::string& name,
+                              engine::LayoutRect rect, const std::string& sprite) {
+  engine::GameObject& o = w.create_object(name, &parent);
+  auto& image = o.add_component<engine::Image>();
+  image.set_sprite(sprite);
+  image.set_rect(rect);
+  return o;
+}
+
+engine::GameObject& add_label(engine::World& w, engine::GameObject& parent, const std::string& name,
+                              engine::LayoutRect rect, const std::string& text, float font_size) {
+  engine::GameObject& o = w.create_object(name, &parent);
+  auto& label = o.add_component<engine::Text>();
+  label.set_text(text);
+  label.font_size = font_size;
+  label.set_rect(rect);
+  return o;
+}
+
+engine::GameObject& add_panel(engine::World& w, engine::GameObject& parent, const std::string& name,
+                              const std::string& sprite, bool shown) {
+  engine::GameObject& panel = add_image(w, parent, name, {0, 0, 1920, 1080}, sprite);
+  panel.set_active(shown);
+  return panel;
+}
+
+engine::Binding menu_call(game::GameMenu& menu, const std::string& operation, engine::Value argument) {
+  return engine::Binding{menu.game_object().ref(), "GameMenu", operation, std::move(argument)};
+}
+
+engine::Binding set_active(engine::GameObject& target, bool on) {
+  return engine::Binding{target.ref(), "GameObject", "SetActive", on};
+}
+
+engine::GameObject& add_coin_bar(engine::World& w, engine::GameObject& canvas, game::GameMenu& menu) {
+  engine::GameObject& bar = w.create_object("CoinBar", &canvas);
+  add_image(w, bar, "CoinIcon", {1500, 30, 80, 80}, "coin_icon");
+  engine::GameObject& cash = add_label(w, bar, "Cashin", {1590, 40, 300, 60}, "0", 48);
+  menu.Cashin = engine::Ref<engine::Text>(cash.get_component<engine::Text>());
+  return bar;
+}
+
+MainPanel add_main_panel(engine::World& w, engine::GameObject& canvas, game::GameMenu& menu) {
+  engine::GameObject& panel = add_panel(w, canvas, "MainPanel", "menu_background", true);
+  add_image(w, panel, "Title", {560, 60, 800, 200}, "game_title");
+  add_button(w, panel, "Play", {760, 420, 400, 160}, "PLAY").on_click = {menu_call(menu, "OnPlay")};
+  add_button(w, panel, "Settings", {60, 900, 140, 140}, "SET").on_click = {menu_call(menu, "settingbtn")};
+  menu.MainPanel = panel.ref();
+  return {panel, add_button(w, panel, "DailyReward", {60, 300, 180, 180}, "DAILY"),
+          add_button(w, panel, "Profile", {60, 40, 360, 120}, "PROFILE"),
+          add_button(w, panel, "Quit", {1720, 900, 140, 140}, "QUIT")};
+}
+
+engine::GameObject& add_quit_panel(engine::World& w, engine::GameObject& canvas, game::GameMenu& menu) {
+  engine::GameObject& panel = add_panel(w, canvas, "QuitPanel", "dim_background", false);
+  add_image(w, panel, "Box", {560, 300, 800, 480}, "popup_box");
+  add_label(w, panel, "Message", {610, 360, 700, 120}, "Do you really want to quit?", 48);
+  add_button(w, panel, "Yes", {640, 600, 280, 120}, "YES").on_click = {menu_call(menu, "OnQuitYes")};
+  add_button(w, panel, "No", {1000, 600, 280, 120}, "NO").on_click = {menu_call(menu, "OnQuitNo")};
+  menu.QuitPanel = panel.ref();
+  return panel;
+}
+
+engine::GameObject& add_coming_soon(engine::World& w, engine::GameObject& canvas, game::GameMenu& menu) {
+  engine::GameObject& notice = add_image(w, canvas, "comngsoon", {660, 440, 600, 200}, "coming_soon");
+  add_label(w, notice, "label", {700, 490, 520, 100}, "Coming soon!", 60);
+  notice.set_active(false);
+  menu.comngsoon = notice.ref();
+  return notice;
+}
+
+engine::GameObject& add_car_selection_panel(engine::World& w, engine::GameObject& canvas, engine::GameObject& stage,
+                                            game::GameMenu& menu) {
+  engine::GameObject& panel = w.create_object("carselectionpanel", &canvas);
+  panel.set_active(false);
+  // The garage's controls go on Penel; the panel itself stays see-through so the
+  // display car shows behind them.
+  engine::GameObject& controls = w.create_object("Penel", &panel);
+  controls.set_active(false);
+  add_button(w, panel, "Back", {40, 40, 140, 100}, "BACK").on_click = {menu_call(menu, "carselectionback"),
+                                                                       menu_call(menu, "maincam_on")};
+
+  engine::GameObject& car = w.create_object("Car", &stage);
+  car.set_active(false);
+
+  panel.add_component<game::onenablePSelection>().Penel = controls.ref();
+  panel.add_component<game::Cars_On>().Car = car.ref();
+  menu.carselectionpanel = panel.ref();
+  return panel;
+}
+
+}  // namespace content::scenes::main_menu
