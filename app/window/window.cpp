@@ -13,6 +13,7 @@
 #include "app/session.h"
 #include "app/view/draw_list.h"
 #include "app/view/pointer.h"
+#include "app/view/text_entry.h"
 #include "app/window/audio_out.h"
 #include "app/window/frame_shots.h"
 #include "app/window/gl.h"
@@ -114,6 +115,11 @@ class WindowGame {
         case SDL_KEYDOWN:
           if (e.key.keysym.sym == SDLK_ESCAPE) return false;
           if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) screenshot_key_ = true;
+          if (e.key.keysym.sym == SDLK_BACKSPACE) typing_.backspace();
+          if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) typing_.enter();
+          break;
+        case SDL_TEXTINPUT:
+          typing_.type(e.text.text);
           break;
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.button != SDL_BUTTON_LEFT) break;
@@ -122,6 +128,8 @@ class WindowGame {
             ads->close_full_screen();
             break;
           }
+          typing_.focus_at(world, canvas_point(e.button.x, e.button.y));
+          if (typing_.focused()) SDL_StartTextInput(); else SDL_StopTextInput();
           pointer_.press(world, canvas_point(e.button.x, e.button.y));
           break;
         case SDL_MOUSEMOTION:
@@ -165,6 +173,7 @@ class WindowGame {
   window::GlRenderer renderer_{text_};
   window::AudioOut audio_;
   view::PointerInput pointer_;
+  view::TextEntry typing_;
   std::set<long> shots_;
   bool screenshot_key_ = false;
   Uint64 frame_start_ = SDL_GetPerformanceCounter();
