@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/scenes/main_menu/main_menu_parts.h"
+#include "content/scenes/widget_parts.h"
 #include "engine/ui/binding.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -24,40 +25,9 @@ using Pictures = std::vector<engine::Ref<engine::GameObject>>;
 
 std::string avatar_sprite(int i) { return "avatar_" + std::to_string(i); }
 
-engine::Image& add_image(engine::World& w, engine::GameObject& parent, const std::string& name,
-                         const std::string& sprite, engine::LayoutRect rect, bool active = true) {
-  engine::GameObject& o = w.create_object(name, &parent);
-  auto& img = o.add_component<engine::Image>();
-  img.set_sprite(sprite);
-  img.set_rect(rect);
-  o.set_active(active);
-  return img;
-}
-
-engine::Text& add_text(engine::World& w, engine::GameObject& parent, const std::string& name, const std::string& text,
-                       float size, engine::LayoutRect rect) {
-  engine::GameObject& o = w.create_object(name, &parent);
-  auto& t = o.add_component<engine::Text>();
-  t.set_text(text);
-  t.font_size = size;
-  t.set_rect(rect);
-  return t;
-}
-
 engine::Button& add_button(engine::World& w, engine::GameObject& parent, const std::string& name,
                            const std::string& sprite, engine::LayoutRect rect) {
-  engine::Image& img = add_image(w, parent, name, sprite, rect);
-  auto& b = img.game_object().add_component<engine::Button>();
-  b.set_rect(rect);
-  return b;
-}
-
-engine::Binding call(engine::GameObject& target, const char* component, std::string operation) {
-  return engine::Binding{engine::Ref<engine::GameObject>(target), component, std::move(operation), {}, false};
-}
-
-engine::Binding set_active(engine::GameObject& target, bool on) {
-  return engine::Binding{engine::Ref<engine::GameObject>(target), "GameObject", "SetActive", engine::Value(on), false};
+  return add_image_button(w, parent, name, sprite, rect);
 }
 
 // The big avatar pictures of a panel, one over the other; the component shows one.

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/scenes/main_menu/main_menu_parts.h"
+#include "content/scenes/widget_parts.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/binding.h"
 #include "engine/ui/button.h"
@@ -16,42 +17,9 @@
 namespace content::scenes::main_menu {
 namespace {
 
-engine::Image& add_image(engine::World& w, engine::GameObject& parent, const std::string& name,
-                         const std::string& sprite, engine::LayoutRect rect, bool active = true) {
-  engine::GameObject& o = w.create_object(name, &parent);
-  auto& img = o.add_component<engine::Image>();
-  img.set_sprite(sprite);
-  img.set_rect(rect);
-  o.set_active(active);
-  return img;
-}
-
-engine::Text& add_text(engine::World& w, engine::GameObject& parent, const std::string& name,
-                       const std::string& text, float size, engine::LayoutRect rect, bool active = true) {
-  engine::GameObject& o = w.create_object(name, &parent);
-  auto& t = o.add_component<engine::Text>();
-  t.set_text(text);
-  t.font_size = size;
-  t.set_rect(rect);
-  o.set_active(active);
-  return t;
-}
-
 engine::Button& add_button(engine::World& w, engine::GameObject& parent, const std::string& name,
                            const std::string& sprite, engine::LayoutRect rect, bool active = true) {
-  engine::Image& img = add_image(w, parent, name, sprite, rect, active);
-  auto& b = img.game_object().add_component<engine::Button>();
-  b.set_rect(rect);
-  return b;
-}
-
-engine::Binding call(engine::GameObject& target, const char* component, const char* operation) {
-  return engine::Binding{engine::Ref<engine::GameObject>(target), component, operation, {}, false};
-}
-
-engine::Binding set_active(engine::GameObject& target, bool on) {
-  return engine::Binding{engine::Ref<engine::GameObject>(target), "GameObject", "SetActive", engine::Value(on),
-                         false};
+  return add_image_button(w, parent, name, sprite, rect, active);
 }
 
 engine::AudioSource& add_sound(engine::World& w, engine::GameObject& parent, const std::string& name,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/main_menu/main_menu_parts.h"
+#include "content/scenes/widget_parts.h"
 #include "engine/audio/audio_source.h"
 #include "engine/log/console.h"
 #include "engine/reflect/registry.h"
@@ -24,40 +25,10 @@ using engine::LayoutRect;
 
 constexpr const char* kClickSound = "ButtonClickSound";
 
-engine::Image& add_image(engine::World& w, engine::GameObject& parent, const std::string& name,
-                         const std::string& sprite, LayoutRect rect) {
-  engine::GameObject& o = w.create_object(name, &parent);
-  auto& img = o.add_component<engine::Image>();
-  img.set_sprite(sprite);
-  img.set_rect(rect);
-  return img;
-}
-
-engine::Text& add_text(engine::World& w, engine::GameObject& parent, const std::string& name,
-                       const std::string& text, float size, LayoutRect rect) {
-  engine::GameObject& o = w.create_object(name, &parent);
-  auto& t = o.add_component<engine::Text>();
-  t.set_text(text);
-  t.font_size = size;
-  t.set_rect(rect);
-  return t;
-}
-
-engine::Binding call(engine::GameObject& target, const char* component, const char* operation,
-                     engine::Value arg = {}) {
-  return engine::Binding{engine::Ref<engine::GameObject>(target), component, operation, std::move(arg), false};
-}
-
-engine::Binding set_active(engine::GameObject& target, bool on) {
-  return call(target, "GameObject", "SetActive", engine::Value(on));
-}
-
 // Every button clicks first, then does its job.
 engine::Button& add_button(engine::World& w, engine::GameObject& parent, engine::GameObject& click,
                            const std::string& name, const std::string& sprite, LayoutRect rect) {
-  engine::Image& img = add_image(w, parent, name, sprite, rect);
-  auto& b = img.game_object().add_component<engine::Button>();
-  b.set_rect(rect);
+  engine::Button& b = add_image_button(w, parent, name, sprite, rect);
   b.on_click.push_back(call(click, "Btn_Click", "Click"));
   return b;
 }

@@ -1,0 +1,43 @@
+#include "content/scenes/widget_parts.h"
+
+namespace content::scenes {
+
+engine::Image& add_image(engine::World& w, engine::GameObject& parent, const std::string& name,
+                         const std::string& sprite, engine::LayoutRect rect, bool active) {
+  engine::GameObject& o = w.create_object(name, &parent);
+  auto& img = o.add_component<engine::Image>();
+  img.set_sprite(sprite);
+  img.set_rect(rect);
+  o.set_active(active);
+  return img;
+}
+
+engine::Text& add_text(engine::World& w, engine::GameObject& parent, const std::string& name,
+                       const std::string& text, float size, engine::LayoutRect rect, bool active) {
+  engine::GameObject& o = w.create_object(name, &parent);
+  auto& t = o.add_component<engine::Text>();
+  t.set_text(text);
+  t.font_size = size;
+  t.set_rect(rect);
+  o.set_active(active);
+  return t;
+}
+
+engine::Button& add_image_button(engine::World& w, engine::GameObject& parent, const std::string& name,
+                                 const std::string& sprite, engine::LayoutRect rect, bool active) {
+  engine::Image& img = add_image(w, parent, name, sprite, rect, active);
+  auto& b = img.game_object().add_component<engine::Button>();
+  b.set_rect(rect);
+  return b;
+}
+
+engine::Binding call(engine::GameObject& target, const char* component, std::string operation, engine::Value arg) {
+  return engine::Binding{engine::Ref<engine::GameObject>(target), component, std::move(operation), std::move(arg),
+                         false};
+}
+
+engine::Binding set_active(engine::GameObject& target, bool on) {
+  return call(target, "GameObject", "SetActive", engine::Value(on));
+}
+
+}  // namespace content::scenes

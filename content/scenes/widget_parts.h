@@ -1,0 +1,28 @@
+#pragma once
+// The small pieces every panel builder makes: pictures, labels, picture buttons, and
+// the bindings that tie buttons to operations.
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/binding.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace content::scenes {
+
+engine::Image& add_image(engine::World& w, engine::GameObject& parent, const std::string& name,
+                         const std::string& sprite, engine::LayoutRect rect, bool active = true);
+engine::Text& add_text(engine::World& w, engine::GameObject& parent, const std::string& name,
+                       const std::string& text, float size, engine::LayoutRect rect, bool active = true);
+// A picture that is also a button.
+engine::Button& add_image_button(engine::World& w, engine::GameObject& parent, const std::string& name,
+                                 const std::string& sprite, engine::LayoutRect rect, bool active = true);
+// Calls `operation` of the `component` on `target`, with an optional bound argument.
+engine::Binding call(engine::GameObject& target, const char* component, std::string operation,
+                     engine::Value arg = {});
+// Shows or hides `target`.
+engine::Binding set_active(engine::GameObject& target, bool on);
+
+}  // namespace content::scenes
