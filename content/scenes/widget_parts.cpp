@@ -32,8 +32,14 @@ engine::Button& add_image_button(engine::World& w, engine::GameObject& parent, c
 }
 
 engine::Binding call(engine::GameObject& target, const char* component, std::string operation, engine::Value arg) {
-  return engine::Binding{engine::Ref<engine::GameObject>(target), component, std::move(operation), std::move(arg),
-                         false};
+  // Filled in field by field: GCC 12 at -O3 sees a maybe-uninitialised variant when the
+  // argument is moved through the aggregate initialiser.
+  engine::Binding b;
+  b.target = engine::Ref<engine::GameObject>(target);
+  b.component = component;
+  b.operation = std::move(operation);
+  b.argument = arg;
+  return b;
 }
 
 engine::Binding set_active(engine::GameObject& target, bool on) {
