@@ -19,21 +19,12 @@ engine::Button& add_button(engine::World& w, engine::GameObject& parent, const s
 
 engine::GameObject& add_image(engine::World& w, engine::GameObject& parent, const std::string& name,
                               engine::LayoutRect rect, const std::string& sprite) {
-  engine::GameObject& o = w.create_object(name, &parent);
-  auto& image = o.add_component<engine::Image>();
-  image.set_sprite(sprite);
-  image.set_rect(rect);
-  return o;
+  return scenes::add_image(w, parent, name, sprite, rect).game_object();
 }
 
 engine::GameObject& add_label(engine::World& w, engine::GameObject& parent, const std::string& name,
                               engine::LayoutRect rect, const std::string& text, float font_size) {
-  engine::GameObject& o = w.create_object(name, &parent);
-  auto& label = o.add_component<engine::Text>();
-  label.set_text(text);
-  label.font_size = font_size;
-  label.set_rect(rect);
-  return o;
+  return add_text(w, parent, name, text, font_size, rect).game_object();
 }
 
 engine::GameObject& add_panel(engine::World& w, engine::GameObject& parent, const std::string& name,
@@ -47,9 +38,6 @@ engine::Binding menu_call(game::GameMenu& menu, const std::string& operation, en
   return engine::Binding{menu.game_object().ref(), "GameMenu", operation, std::move(argument)};
 }
 
-engine::Binding set_active(engine::GameObject& target, bool on) {
-  return engine::Binding{target.ref(), "GameObject", "SetActive", on};
-}
 
 engine::GameObject& add_coin_bar(engine::World& w, engine::GameObject& canvas, game::GameMenu& menu) {
   engine::GameObject& bar = w.create_object("CoinBar", &canvas);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "content/scenes/widget_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/reflect/value.h"
@@ -33,7 +34,6 @@ engine::GameObject& add_panel(engine::World& w, engine::GameObject& parent, cons
 
 // ---- bindings ------------------------------------------------------------------
 engine::Binding menu_call(game::GameMenu& menu, const std::string& operation, engine::Value argument = {});
-engine::Binding set_active(engine::GameObject& target, bool on);
 
 // ---- panels --------------------------------------------------------------------
 // The three level grids of the level panel, one per level set; the deadly grid serves
