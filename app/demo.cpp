@@ -5,6 +5,7 @@
 #include <iomanip>
 #include <string>
 
+#include "app/demo_level.h"
 #include "app/demo_menu.h"
 #include "app/qa/targets.h"
 #include "engine/log/console.h"
@@ -88,6 +89,7 @@ int run_demo(SessionOptions options, std::ostream& out, double max_seconds) {
     out << "demo: arrived in MainMenu after " << frame << " frames (" << seconds_at(frame, fps) << ")\n";
     if (!walk_main_menu(session, out)) return 1;
     out << "demo: walked the main menu\n";
+    if (!play_car_level(session, out)) return 1;
     return 0;
   } catch (const std::exception& e) {
     out << "demo: " << e.what() << '\n';

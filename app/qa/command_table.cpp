@@ -5,6 +5,7 @@ namespace app::qa {
 // The simulated SDKs' families (ads_commands.cpp, analytics_commands.cpp).
 void add_ads_commands(CommandTable& t);        // ads fill / latency / watch / show-time / close, expect ad
 void add_analytics_commands(CommandTable& t);  // analytics, expect event, expect no-event
+void add_drive_commands(CommandTable& t);      // drive CONTROL VALUE, drive bot on|off (drive_commands.cpp)
 
 engine::World& Context::world() const {
   if (engine::World* w = session.world()) return *w;
@@ -42,6 +43,7 @@ const CommandTable& standard_commands() {
     add_expectations(t);
     add_ads_commands(t);
     add_analytics_commands(t);
+    add_drive_commands(t);
     return t;
   }();
   return table;

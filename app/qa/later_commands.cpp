@@ -5,7 +5,7 @@
 namespace app::qa {
 
 void add_later_commands(CommandTable& t) {
-  for (const char* name : {"drive", "touch", "drag", "release", "swipe"}) {
+  for (const char* name : {"touch", "drag", "release", "swipe"}) {
     std::string n = name;
     t.add(n, [n](Context&, Args) -> Outcome { throw Failure(n + " is not available yet in this build"); });
   }

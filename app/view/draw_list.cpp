@@ -9,6 +9,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "platform/ads/mobile_ads.h"
+#include "platform/vehicle/DriveButton.h"
 
 namespace app::view {
 namespace {
@@ -70,6 +71,11 @@ UiItem ui_item(const engine::Widget& w) {
   } else if (auto* btn = dynamic_cast<const engine::Button*>(&w)) {
     u.kind = WidgetKind::Button;
     u.pressable = btn->interactable();
+  } else if (auto* hold = dynamic_cast<const platform::DriveButton*>(&w)) {
+    // Drawn as a button; a held one shows as pressed (the renderer's pressed look).
+    u.kind = WidgetKind::Button;
+    u.pressable = hold->interactable;
+    u.held = hold->pressed;
   } else if (auto* sl = dynamic_cast<const engine::Slider*>(&w)) {
     u.kind = WidgetKind::Slider;
     u.fill = slider_position(*sl);
@@ -80,7 +86,8 @@ UiItem ui_item(const engine::Widget& w) {
 
 bool is_known_widget(const engine::Widget& w) {
   return dynamic_cast<const engine::Image*>(&w) || dynamic_cast<const engine::Text*>(&w) ||
-         dynamic_cast<const engine::Button*>(&w) || dynamic_cast<const engine::Slider*>(&w);
+         dynamic_cast<const engine::Button*>(&w) || dynamic_cast<const engine::Slider*>(&w) ||
+         dynamic_cast<const platform::DriveButton*>(&w);
 }
 
 }  // namespace

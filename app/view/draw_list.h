@@ -57,6 +57,7 @@ struct UiItem {
   std::string text;        // Text
   float font_size = 0;     // Text, in canvas pixels
   bool pressable = false;  // Button and Slider: the player can use it
+  bool held = false;       // a driving button that is pressed now (by mouse, key or bot)
 };
 
 struct DrawList {

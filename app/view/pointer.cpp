@@ -6,12 +6,14 @@
 #include "app/view/draw_list.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "platform/vehicle/DriveButton.h"
 
 namespace app::view {
 namespace {
 
 bool usable(const engine::Button* b) { return b && b->is_active_and_enabled() && b->interactable(); }
 bool usable(const engine::Slider* s) { return s && s->is_active_and_enabled() && s->interactable; }
+bool usable(const platform::DriveButton* b) { return b && b->is_active_and_enabled() && b->interactable; }
 
 // Whether a widget under the pointer stops the search for what lies below it.
 bool catches_pointer(const engine::Widget& w) {
@@ -27,6 +29,8 @@ PointerTarget owner_of(const engine::Widget& w) {
     if (b && b->is_active_and_enabled()) return {usable(b) ? b : nullptr, nullptr};
     auto* s = o->get_component<engine::Slider>();
     if (s && s->is_active_and_enabled()) return {nullptr, usable(s) ? s : nullptr};
+    auto* d = o->get_component<platform::DriveButton>();
+    if (d && d->is_active_and_enabled()) return {nullptr, nullptr, usable(d) ? d : nullptr};
   }
   return {};
 }
@@ -84,6 +88,8 @@ void PointerInput::press(const engine::World& world, CanvasPoint p) {
   const PointerTarget t = target_at(world, p);
   pressed_ = t.button;
   dragging_ = t.slider;
+  holding_ = t.hold;
+  if (t.hold) t.hold->press();
   drag_to(p);
 }
 
@@ -94,6 +100,9 @@ void PointerInput::release(const engine::World& world, CanvasPoint p) {
   engine::Button* held = pressed_.get();
   pressed_.reset();
   dragging_.reset();
+  // A hold button lets go wherever the finger comes up.
+  if (platform::DriveButton* hold = holding_.get()) hold->release();
+  holding_.reset();
   // Sliding off a button before letting go is how a player takes a press back.
   if (held && target_at(world, p).button == held) held->click();
 }

@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
+#include "platform/vehicle/DriveButton.h"
 
 namespace app::view {
 
@@ -32,6 +33,7 @@ bool on_canvas(CanvasPoint p);
 struct PointerTarget {
   engine::Button* button = nullptr;  // interactable, active and enabled
   engine::Slider* slider = nullptr;  // interactable, active and enabled
+  platform::DriveButton* hold = nullptr;  // a driving button: pressed while the mouse is down
 };
 PointerTarget target_at(const engine::World& world, CanvasPoint p);
 
@@ -43,7 +45,8 @@ bool click_at(const engine::World& world, CanvasPoint p);
 float slider_value_at(const engine::Slider& s, float canvas_x);
 
 // One mouse button held down over time. A button clicks when the press is released
-// over the same button; a slider follows the pointer from the press to the release.
+// over the same button; a slider follows the pointer from the press to the release; a
+// driving button is held from the press to the release.
 class PointerInput {
  public:
   void press(const engine::World& world, CanvasPoint p);
@@ -58,6 +61,7 @@ class PointerInput {
   void drag_to(CanvasPoint p);
   engine::Ref<engine::Button> pressed_;
   engine::Ref<engine::Slider> dragging_;
+  engine::Ref<platform::DriveButton> holding_;
 };
 
 }  // namespace app::view

@@ -159,7 +159,7 @@ void GlRenderer::draw_widget(const view::UiItem& u, const view::PointerInput& po
     case view::WidgetKind::Button: {
       // Drawn over the button's own picture: a light veil and an edge, darker while
       // held, grey when the button cannot be pressed.
-      const bool held = pointer.pressed_button() == u.source;
+      const bool held = u.held || pointer.pressed_button() == u.source;
       const float line = std::max(2.f, 2.f / pixels_per_unit);
       if (!u.pressable) {
         glColor4f(0.45f, 0.45f, 0.45f, 0.55f);

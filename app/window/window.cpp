@@ -12,6 +12,7 @@
 
 #include "app/session.h"
 #include "app/view/draw_list.h"
+#include "app/view/drive_keys.h"
 #include "app/view/pointer.h"
 #include "app/view/text_entry.h"
 #include "app/window/audio_out.h"
@@ -117,6 +118,13 @@ class WindowGame {
           if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) screenshot_key_ = true;
           if (e.key.keysym.sym == SDLK_BACKSPACE) typing_.backspace();
           if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) typing_.enter();
+          drive_key(world, e.key.keysym.sym, true);
+          break;
+        case SDL_KEYUP:
+          drive_key(world, e.key.keysym.sym, false);
+          break;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keys_.release_all(world);
           break;
         case SDL_TEXTINPUT:
           typing_.type(e.text.text);
@@ -143,6 +151,20 @@ class WindowGame {
       }
     }
     return true;
+  }
+
+  // Driving keys; while the player types a name they are letters, not pedals.
+  void drive_key(engine::World& world, SDL_Keycode key, bool down) {
+    if (down && typing_.focused()) return;
+    switch (key) {
+      case SDLK_UP: case SDLK_w: keys_.set(world, view::DriveKey::Gas, down); break;
+      case SDLK_DOWN: case SDLK_s: keys_.set(world, view::DriveKey::Brake, down); break;
+      case SDLK_LEFT: case SDLK_a: keys_.set(world, view::DriveKey::Left, down); break;
+      case SDLK_RIGHT: case SDLK_d: keys_.set(world, view::DriveKey::Right, down); break;
+      case SDLK_SPACE: keys_.set(world, view::DriveKey::Handbrake, down); break;
+      case SDLK_LSHIFT: case SDLK_n: keys_.set(world, view::DriveKey::Nitro, down); break;
+      default: break;
+    }
   }
 
   // Mouse positions come in window units, which differ from drawable pixels on HiDPI screens.
@@ -174,6 +196,7 @@ class WindowGame {
   window::AudioOut audio_;
   view::PointerInput pointer_;
   view::TextEntry typing_;
+  view::DriveKeys keys_;
   std::set<long> shots_;
   bool screenshot_key_ = false;
   Uint64 frame_start_ = SDL_GetPerformanceCounter();

@@ -1,11 +1,26 @@
-// "GamePlay": the car and bicycle levels.
+// "GamePlay": the car levels. The level controller sits on the scene's root object;
+// the parts below build everything it and the car's components reach.
+#include "content/scenes/game_play/game_play_parts.h"
 #include "content/scenes/scenes.h"
+#include "game/car_levels/GamePlayUI.h"
 
 namespace content::scenes {
 
 void build_game_play(engine::World& w) {
-  add_scene_root(w, kGamePlay);
-  add_main_camera(w);
+  using namespace game_play;
+  engine::World::BuildScope scope(w);
+  engine::GameObject& root = add_scene_root(w, kGamePlay);
+  auto& ui = root.add_component<game::GamePlayUI>();
+
+  // The level holders come first: a level's own "dancepos" spot is then found before
+  // the dance stage's.
+  add_level_holders(w, root, ui);
+  DrivingCameras cams = add_cameras(w, root, ui);
+  DrivingButtons buttons = add_canvas(w, root, ui);
+  add_sounds(w, root, ui);
+  engine::GameObject& car = add_cars(w, root, ui, cams, buttons);
+  add_air_control(w, root, ui, car, buttons);
+  add_level_systems(w, root, ui);
 }
 
 }  // namespace content::scenes

@@ -246,15 +246,15 @@ GameObject& World::instantiate(const Template& t, Vec3 position, Quat rotation, 
 }
 
 GameObject& World::inspect(const Template& t) {
-  for (auto& [tp, proto] : prototypes_)
-    if (tp == &t) return *proto;
+  for (auto& [id, proto] : prototypes_)
+    if (id == t.id()) return *proto;
   auto proto = std::make_shared<GameObject>(*this, t.name());
   proto->prototype_ = true;
   {
     BuildScope scope(*this);
     t.build_into(*proto);
   }
-  prototypes_.emplace_back(&t, proto);
+  prototypes_.emplace_back(t.id(), proto);
   return *proto;
 }
 

@@ -213,7 +213,7 @@ class World {
   std::unique_ptr<Scene> persistent_scene_;
   std::unique_ptr<Scene> template_scene_;
   Scene* building_scene_ = nullptr;
-  std::vector<std::pair<const Template*, std::shared_ptr<GameObject>>> prototypes_;
+  std::vector<std::pair<std::uint64_t, std::shared_ptr<GameObject>>> prototypes_;  // by Template::id()
   std::optional<int> pending_load_;
   std::shared_ptr<SceneLoad> background_load_;
   double background_load_seconds_ = 0.3;

@@ -1,5 +1,8 @@
 #include "engine/physics/bullet_access.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics_internal.h"
@@ -60,6 +63,35 @@ void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to, btVe
   result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();
   result.m_distFraction = ray.m_closestHitFraction;
   return const_cast<btCollisionObject*>(ray.m_collisionObject);
+}
+
+bool ray_enters_box(const btVector3& a, const btVector3& b, const btVector3& half, btScalar& fraction,
+                    btVector3& normal) {
+  btScalar t_in = 0, t_out = 1;
+  int axis = -1;
+  btScalar side = 0;
+  const btVector3 d = b - a;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(d[i]) < 1e-9f) {
+      if (a[i] < -half[i] || a[i] > half[i]) return false;
+      continue;
+    }
+    btScalar t0 = (-half[i] - a[i]) / d[i];
+    btScalar t1 = (half[i] - a[i]) / d[i];
+    if (t0 > t1) std::swap(t0, t1);
+    if (t0 > t_in) {
+      t_in = t0;
+      axis = i;
+      side = d[i] > 0 ? -1 : 1;  // travelling up an axis meets its low face
+    }
+    t_out = std::min(t_out, t1);
+    if (t_in > t_out) return false;
+  }
+  if (axis < 0) return false;  // starts inside
+  fraction = t_in;
+  normal = btVector3(0, 0, 0);
+  normal[axis] = side;
+  return true;
 }
 
 }  // namespace engine::bullet

@@ -41,6 +41,13 @@ Vec3 from_bt(const btVector3& v);
 btQuaternion to_bt(Quat q);
 Quat from_bt(const btQuaternion& q);
 
+// Where the segment a..b, given in a box's own frame, enters the box of half size
+// `half`: the fraction along it and the face's normal (box frame). False when it misses
+// or starts inside. Bullet's own ray test against a box both misses and mismeasures
+// large ones (a long road), so the engine's rays and the wheels use this instead.
+bool ray_enters_box(const btVector3& a, const btVector3& b, const btVector3& half, btScalar& fraction,
+                    btVector3& normal);
+
 // Wheel rays that stand on what a car's wheels should: no triggers (coins and
 // checkpoints), not the car itself, and only layers that collide with the car's layer.
 class VehicleRaycaster final : public btVehicleRaycaster {

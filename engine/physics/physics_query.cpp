@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/physics/bullet_access.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_internal.h"
 #include "engine/physics/physics_world.h"
@@ -19,9 +20,27 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
       : impl(impl), from(from), to(to), mask(mask), triggers(triggers), all(all) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const Actor* a = actor_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const Actor* a = actor_of(o);
     if (!a) return false;
-    return !(triggers == QueryTriggers::Ignore && a->collider && a->collider->trigger);
+    if (triggers == QueryTriggers::Ignore && a->collider && a->collider->trigger) return false;
+    const btCollisionShape* shape = o->getCollisionShape();
+    if (!shape || shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return true;
+    // A lone box is measured exactly here; Bullet's own test misses and mismeasures
+    // large boxes (a long road).
+    const_cast<RayCollector*>(this)->hit_box(*o, *static_cast<const btBoxShape*>(shape));
+    return false;
+  }
+
+  void hit_box(const btCollisionObject& o, const btBoxShape& box) {
+    const btTransform& t = o.getWorldTransform();
+    const btTransform inv = t.inverse();
+    btScalar fraction = 0;
+    btVector3 normal;
+    if (!bullet::ray_enters_box(inv * from, inv * to, box.getHalfExtentsWithMargin(), fraction, normal)) return;
+    if (!all && fraction > m_closestHitFraction) return;
+    btCollisionWorld::LocalRayResult r(&o, nullptr, (t.getBasis() * normal).normalized(), fraction);
+    addSingleResult(r, true);
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override {

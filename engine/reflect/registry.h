@@ -34,6 +34,10 @@ struct FieldInfo {
   // Reference fields: how many entries (1 for a single reference) and the object held.
   std::function<std::size_t(const Component*)> count;
   std::function<GameObject*(const Component*, std::size_t)> target;
+  // Points entry i at an object (nullptr empties it), as scene data would: a component
+  // reference takes that type's component on the object. A list grows to reach i.
+  // False when the object has no component of the referenced type.
+  std::function<bool(Component*, std::size_t, GameObject*)> set_target;
   // Static fields: back to the value they had when the program started.
   std::function<void()> reset;
 

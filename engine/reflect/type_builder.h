@@ -77,6 +77,23 @@ GameObject* object_of(const Ref<U>& r) {
   else return &u->game_object();
 }
 
+inline constexpr std::size_t kMaxListEntry = 1u << 16;
+
+// The reference a scene would hold to `obj`: the object itself, or its component of type U.
+template <class U>
+bool ref_to(GameObject* obj, Ref<U>& out) {
+  if (!obj) return out = Ref<U>(), true;
+  if constexpr (std::is_same_v<U, GameObject>) {
+    out = obj->ref();
+    return true;
+  } else {
+    U* u = obj->get_component<U>();
+    if (!u) return false;
+    out = Ref<U>(u);
+    return true;
+  }
+}
+
 template <class A>
 using Bare = std::remove_cvref_t<A>;
 
@@ -148,6 +165,9 @@ class TypeBuilder {
     f.target = [m](const Component* c, std::size_t i) -> GameObject* {
       return i == 0 ? reflect_detail::object_of(static_cast<const T*>(c)->*m) : nullptr;
     };
+    f.set_target = [m](Component* c, std::size_t i, GameObject* obj) {
+      return i == 0 && reflect_detail::ref_to(obj, static_cast<T*>(c)->*m);
+    };
     reflect_detail::add_field(info_, std::move(f));
     return *this;
   }
@@ -161,6 +181,15 @@ class TypeBuilder {
     f.target = [m](const Component* c, std::size_t i) -> GameObject* {
       auto& list = static_cast<const T*>(c)->*m;
       return i < list.size() ? reflect_detail::object_of(list[i]) : nullptr;
+    };
+    f.set_target = [m](Component* c, std::size_t i, GameObject* obj) {
+      Ref<U> r;
+      if (!reflect_detail::ref_to(obj, r)) return false;
+      auto& list = static_cast<T*>(c)->*m;
+      if (i > reflect_detail::kMaxListEntry) return false;  // a typo, not a scene
+      if (i >= list.size()) list.resize(i + 1);
+      list[i] = std::move(r);
+      return true;
     };
     reflect_detail::add_field(info_, std::move(f));
     return *this;

@@ -173,7 +173,7 @@ TEST(QaCommands, UnknownAndLaterCommands) {
        {"FAIL 1: fly away: unknown command fly", "FAIL 2: \"boot\": unknown command boot",
         "FAIL 3: expect: unknown command; expect takes:", "FAIL 4: expect colour red: unknown command; expect takes:"}},
       {"drive gas 1\ntouch 1 2\ndrag 3 4\nrelease\nswipe 1 2 3 4",
-       {"FAIL 1: drive gas 1: drive is", "FAIL 2: touch 1 2: touch is", "FAIL 3: drag 3 4: drag is",
+       {"FAIL 1: drive gas 1: the game is not running", "FAIL 2: touch 1 2: touch is", "FAIL 3: drag 3 4: drag is",
         "FAIL 4: release: release is", "FAIL 5: swipe 1 2 3 4: swipe is"}},
   });
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/scene/template.h"
 #include "support/recorder.h"
 #include "support/test_world.h"
@@ -181,6 +183,20 @@ TEST(Templates, InspectingBuildsAPrototypeThatNeverWakesAndIsNotFound) {
   EXPECT_TRUE(r->journal->empty());
   EXPECT_EQ(w->find("Start"), nullptr);
   EXPECT_EQ(w->find_object_of_type<Recorder>(), nullptr);
+}
+
+TEST(Templates, ANewTemplateWhereAFreedOneLivedGetsItsOwnPrototype) {
+  TestWorld w;
+  std::optional<engine::Template> slot;
+  slot.emplace("first", [](GameObject& r) { r.world().create_object("One", &r); });
+  const engine::Template* where = &*slot;
+  EXPECT_NE(w->inspect(*slot).find_child("One"), nullptr);
+  slot.reset();
+  slot.emplace("second", [](GameObject& r) { r.world().create_object("Two", &r); });
+  ASSERT_EQ(&*slot, where);  // the same storage, so the same address
+  GameObject& proto = w->inspect(*slot);
+  EXPECT_EQ(proto.name(), "second");
+  EXPECT_NE(proto.find_child("Two"), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // edits, scale and compound bodies seen through rays.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -166,6 +167,44 @@ TEST(PhysicsRaycast, CompoundBodyReportsTheChildColliderAndItsBody) {
   hit = w->physics().raycast({0, 10, 0}, {0, -1, 0}, 100);
   ASSERT_TRUE(hit) << "without its body the roof is a static collider";
   EXPECT_EQ(hit->rigidbody, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A long road, as a level has: short rays straight down and long rays along it must meet
+// its top exactly everywhere (Bullet's own box test skipped some and misplaced others).
+TEST(PhysicsRaycast, ALongRoadIsHitExactlyAlongItsWholeLength) {
+  TestWorld w;
+  GameObject& road = w->create_object("road");
+  road.transform().set_position({0, -0.5f, 400});
+  road.transform().set_euler_angles({0, 0, 0});
+  road.add_component<BoxCollider>().size = {60, 1, 800};
+  GameObject& tilted = w->create_object("ramp");
+  tilted.transform().set_position({100, 0, 400});
+  tilted.transform().set_euler_angles({-15, 0, 0});
+  tilted.add_component<BoxCollider>().size = {10, 0.5f, 600};
+  w.frames(1);
+  int misses = 0, off = 0;
+  for (float z = 1; z < 700; z += 0.37f) {
+    auto hit = w->physics().raycast({0, 0.58f, z}, {0, -1, 0}, 0.66f);
+    if (!hit) ++misses;
+    else if (std::fabs(hit->distance - 0.58f) > 1e-3f || std::fabs(hit->normal.y - 1) > 1e-4f) ++off;
+  }
+  EXPECT_EQ(misses, 0);
+  EXPECT_EQ(off, 0);
+  // Along the road from far away, and onto a tilted box.
+  auto along = w->physics().raycast({0, -0.5f, -500}, {0, 0, 1}, 1000);
+  ASSERT_TRUE(along);
+  EXPECT_NEAR(along->distance, 500, 1e-2f);
+  EXPECT_NEAR(along->normal.z, -1, 1e-4f);
+  auto onto = w->physics().raycast({100, 50, 400}, {0, -1, 0}, 100);
+  ASSERT_TRUE(onto);
+  EXPECT_EQ(onto->game_object, &tilted);
+  EXPECT_NEAR(onto->distance, 50 - 0.25f / std::cos(15 * 3.14159265f / 180), 1e-2f);
+  // From inside a box nothing is met (as with every other shape).
+  EXPECT_FALSE(w->physics().raycast({0, -0.5f, 10}, {0, 1, 0}, 0.2f));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ class Sample : public engine::Behaviour {
   Axis RotateAxis = Axis::Y;
   engine::Ref<engine::GameObject> panel;
   std::vector<engine::Ref<engine::GameObject>> objects;
+  engine::Ref<Sample> partner;
   int pings = 0;
   int last_int = 0;
   std::string last_text;
@@ -38,6 +39,7 @@ class Sample : public engine::Behaviour {
         .field("skipbool", &Sample::skipbool)
         .field("Next_Scene", &Sample::Next_Scene)
         .field("RotateAxis", &Sample::RotateAxis, {{"X", 0}, {"Y", 1}, {"Z", 2}})
+        .field("partner", &Sample::partner)
         .field("panel", &Sample::panel)
         .field("objects", &Sample::objects)
         .property("CurrentValue", [](const Sample& s) { return s.current; },
@@ -108,6 +110,27 @@ TEST_F(ReflectionTest, ReferenceFieldsNameTheObjectsTheyHold) {
   w->destroy(a);
   w.frames(1);
   EXPECT_EQ(panel->target(&s, 0), nullptr) << "a destroyed object reads as empty";
+}
+
+TEST_F(ReflectionTest, ReferenceFieldsAreSetByObjectAsSceneDataWould) {
+  auto& s = w->create_object("s").add_component<Sample>();
+  auto& a = w->create_object("a");
+  auto& other = w->create_object("other").add_component<Sample>();
+  const engine::FieldInfo* panel = type.field("panel");
+  const engine::FieldInfo* objects = type.field("objects");
+  const engine::FieldInfo* partner = type.field("partner");
+  EXPECT_TRUE(panel->set_target(&s, 0, &a));
+  EXPECT_EQ(s.panel.get(), &a);
+  EXPECT_FALSE(panel->set_target(&s, 1, &a)) << "a single reference has one entry";
+  EXPECT_TRUE(objects->set_target(&s, 2, &a));
+  ASSERT_EQ(s.objects.size(), 3u) << "a list grows to reach the entry";
+  EXPECT_EQ(s.objects[2].get(), &a);
+  EXPECT_FALSE(partner->set_target(&s, 0, &a)) << "no Sample on that object";
+  EXPECT_EQ(s.partner.get(), nullptr);
+  EXPECT_TRUE(partner->set_target(&s, 0, &other.game_object()));
+  EXPECT_EQ(s.partner.get(), &other);
+  EXPECT_TRUE(partner->set_target(&s, 0, nullptr));
+  EXPECT_EQ(s.partner.get(), nullptr);
 }
 
 TEST_F(ReflectionTest, OperationsAreCalledByNameWithTheirArgument) {

@@ -1,10 +1,13 @@
 // The start panel, the quit confirmation, the coin balance, the coming-soon notice and
 // the car selection panel, with the widget helpers every menu panel uses.
 #include "content/scenes/main_menu/menu_panels.h"
+#include "content/scenes/scenes.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/menu/Cars_On.h"
 #include "game/menu/onenablePSelection.h"
+#include "game/shell/LoadingGP.h"
 
 namespace content::scenes::main_menu {
 
@@ -76,6 +79,25 @@ engine::GameObject& add_coming_soon(engine::World& w, engine::GameObject& canvas
   return notice;
 }
 
+// The loading screen between the menu and a level: hidden until the select button shows
+// it, then its bar fills and "GamePlay" opens.
+engine::GameObject& add_level_loading_panel(engine::World& w, engine::GameObject& canvas) {
+  engine::GameObject& panel = add_panel(w, canvas, "LoadingPanelGP", "loading_background", false);
+  engine::GameObject& bar = w.create_object("slider", &panel);
+  auto& slider = bar.add_component<engine::Slider>();
+  slider.min_value = 0;
+  slider.max_value = 1;
+  slider.interactable = false;
+  slider.set_rect({360, 900, 1200, 40});
+  engine::GameObject& label = add_label(w, panel, "displayText", {860, 830, 200, 60}, "0%", 40);
+  auto& loading = panel.add_component<game::LoadingGP>();
+  loading.Next_Scene = scenes::kGamePlay;
+  loading.slider = slider;
+  loading.displayText = engine::Ref<engine::Text>(label.get_component<engine::Text>());
+  loading.Speed = 1.f / 90;  // a second and a half at 60 frames per second
+  return panel;
+}
+
 engine::GameObject& add_car_selection_panel(engine::World& w, engine::GameObject& canvas, engine::GameObject& stage,
                                             game::GameMenu& menu) {
   engine::GameObject& panel = w.create_object("carselectionpanel", &canvas);
@@ -86,6 +108,12 @@ engine::GameObject& add_car_selection_panel(engine::World& w, engine::GameObject
   controls.set_active(false);
   add_button(w, panel, "Back", {40, 40, 140, 100}, "BACK").on_click = {menu_call(menu, "carselectionback"),
                                                                        menu_call(menu, "maincam_on")};
+
+  // Until the garage fills this panel, select plays the stored car ("MNum", car 0 for a
+  // new player).
+  engine::GameObject& loading = add_level_loading_panel(w, canvas);
+  add_button(w, panel, "Selectbtn", {1460, 900, 400, 140}, "SELECT").on_click = {
+      menu_call(menu, "carselected"), scenes::set_active(loading, true)};
 
   engine::GameObject& car = w.create_object("Car", &stage);
   car.set_active(false);

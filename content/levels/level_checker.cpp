@@ -1,0 +1,52 @@
+#include "content/levels/level_checker.h"
+
+#include <string>
+
+#include "engine/math/quat.h"
+
+namespace content::levels {
+
+namespace {
+
+bool ends_the_level(const Piece& p) {
+  if (p.kind == PieceKind::Finish) return true;
+  return p.kind == PieceKind::Zone && (p.tag == "Finish" || p.tag == "Animation" || p.tag == "Animationn");
+}
+
+std::string object_of(const LevelInfo& level, const Piece& p) {
+  for (std::size_t i = 0; i < level.pieces.size(); ++i)
+    if (&level.pieces[i] == &p) return "pieces[" + std::to_string(i) + "] \"" + p.name + "\"";
+  return "\"" + p.name + "\"";
+}
+
+}  // namespace
+
+void check_level(const LevelInfo& level, data::JsonReader& r) {
+  const Piece* finish = nullptr;
+  const Piece* start = nullptr;
+  for (const Piece& p : level.pieces) {
+    if (!finish && ends_the_level(p)) finish = &p;
+    if (p.kind == PieceKind::Start) {
+      if (start) return r.fail(object_of(level, p), "kind", "a level has at most one start point");
+      start = &p;
+    }
+    if (p.kind == PieceKind::CpGetter && !p.next.empty()) {
+      const Piece* next = nullptr;
+      for (const Piece& q : level.pieces)
+        if (q.name == p.next) next = &q;
+      if (!next) return r.fail(object_of(level, p), "next", "no piece is named \"" + p.next + "\"");
+      if (next->kind != PieceKind::CpGetter || next == &p)
+        return r.fail(object_of(level, p), "next", "\"" + p.next + "\" is not another cpgetter checkpoint");
+    }
+  }
+  if (!finish) return r.fail("level", "pieces", "no finish (a \"finish\" piece or a zone tagged \"Finish\")");
+
+  // The bot drives the line to its end, so the end must lie beyond the finish line.
+  engine::Vec3 ahead = engine::Quat::euler(finish->rot) * engine::Vec3::forward();
+  const RoutePoint& last = level.route.back();
+  if (engine::dot(last.at - finish->at, ahead) <= 0)
+    return r.fail("route[" + std::to_string(level.route.size() - 1) + "]", "at",
+                  "the route must end past the finish " + object_of(level, *finish));
+}
+
+}  // namespace content::levels

@@ -1,0 +1,61 @@
+#pragma once
+// What one level file holds once it has been read and checked: the pieces of its track
+// and the driving line. The format is described in content/data/levels/README.md.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/vec3.h"
+
+namespace content::levels {
+
+// Every kind of piece a track is made of.
+enum class PieceKind {
+  Road,             // a solid box to drive on
+  Ramp,             // a tilted solid box (take-off or landing)
+  Zone,             // a trigger box with a tag the car reacts to
+  Obstacle,         // a solid box tagged "Hurdle" or "Barrier"
+  Prop,             // a loose object with a rigid body: "Football", "Bottle", "Barrel"
+  Coin,             // tag "coin", flies to the car while the magnet is on
+  Star,             // tag "star"
+  Magnet,           // tag "magnet" with the magnet marker
+  Heart,            // tag "lifeheart"
+  Checkpoint,       // tag "checkpoint"
+  CpGetter,         // the second checkpoint kind, a volume the car passes
+  Reset,            // tag "reset": where a crash puts the car back
+  Hammer,           // a swinging hammer over the road
+  ExplosiveBarrel,  // sounds and blows up when the car hits it
+  DecoCar,          // a parked car picked at random from up to five looks
+  Rotator,          // turns about a centre point
+  Spinner,          // turns about its own axes
+  Finish,           // the finish line
+  Start,            // the level's own start point
+  WalkUp,           // the walk-up zone of the hero on foot
+};
+
+const char* piece_kind_name(PieceKind k);
+std::optional<PieceKind> piece_kind_from(const std::string& name);
+
+struct Piece {
+  PieceKind kind = PieceKind::Road;
+  std::string name;
+  std::string tag;  // zones, obstacles and props
+  engine::Vec3 at{};
+  engine::Vec3 rot{};  // Euler angles in degrees
+  engine::Vec3 size{};
+  // Kind-specific settings; each kind reads only its own.
+  float speed = 0;      // coin pull speed, spinner degrees per second
+  float mass = 0;       // props
+  float delay = 0;      // explosive barrel: seconds from the hit to the blast
+  float radius = 0;     // explosive barrel: blast radius
+  float power = 0;      // explosive barrel: blast strength
+  float period = 0;     // hammer: seconds per swing
+  int cars = 0;         // decoration car: how many looks to pick from
+  std::string axes;     // spinner: any of "x", "y", "z"
+  std::string next;     // checkpoint of the second kind: name of the next one
+  bool landing = false;  // ramps: a landing ramp
+  engine::Vec3 target{};  // rotator: the centre
+  std::optional<engine::Vec3> dancepos;  // finish: where the celebration puts the car
+};
+
+}  // namespace content::levels

@@ -1,0 +1,14 @@
+#pragma once
+// The car levels register their types in three groups, called by
+// register_car_level_types: the platform's vehicle pieces, the level run, and the
+// track's components.
+#include "engine/reflect/registry.h"
+
+namespace game {
+
+// VehicleController, VehicleWheel, DriveButton, VehicleCamera, SmoothFollow.
+void register_vehicle_types(engine::Registry& r);
+// The components on the track and the car: pick-ups, zones, air control and boosts.
+void register_track_types(engine::Registry& r);
+
+}  // namespace game

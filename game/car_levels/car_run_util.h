@@ -1,0 +1,47 @@
+#pragma once
+// Small pieces the car level run and the car player share. Panels, sounds and cameras
+// may be missing from a scene: showing or hiding one that is not there does nothing.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/core/world.h"
+#include "engine/physics/rigidbody.h"
+#include "game/car_levels/level_hooks.h"
+
+namespace game::car_run {
+
+inline void show(const engine::Ref<engine::GameObject>& o, bool on) {
+  if (auto* p = o.get()) p->set_active(on);
+}
+
+inline void show_all(const std::vector<engine::Ref<engine::GameObject>>& list, bool on) {
+  for (auto& o : list) show(o, on);
+}
+
+template <class B>
+void enable(B* b, bool on) {
+  if (b) b->set_enabled(on);
+}
+
+// The entry at `i`, or nullptr for an index outside the list (negative ones too).
+template <class T>
+T* at(const std::vector<engine::Ref<T>>& list, std::int32_t i) {
+  if (i < 0 || static_cast<std::size_t>(i) >= list.size()) return nullptr;
+  return list[static_cast<std::size_t>(i)].get();
+}
+
+template <class T>
+const T* at(const std::vector<T>& list, std::int32_t i) {
+  if (i < 0 || static_cast<std::size_t>(i) >= list.size()) return nullptr;
+  return &list[static_cast<std::size_t>(i)];
+}
+
+inline engine::Rigidbody* body_of(engine::GameObject* o) { return o ? o->get_component<engine::Rigidbody>() : nullptr; }
+
+// The score component ends the level; a level without one has nothing to complete.
+inline void complete_level(engine::World& w) { level_hooks::call(w, "GCParkingbarScrip", "completecond"); }
+
+}  // namespace game::car_run

@@ -1,0 +1,40 @@
+// The demo's car level: through the menu into stunt level 1, driven to the finish by
+// the driver bot, with the pick-ups and the game's events printed on the way.
+#include "app/demo_level.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "app/demo.h"
+#include "app_fixture.h"
+
+namespace {
+
+TEST(DemoLevel, ABuildWithoutACarLevelSaysSoAndIsDone) {
+  app_test::TempDir dir;
+  app::Session session(app_test::test_session_options(dir.path()));
+  session.boot();
+  std::ostringstream out;
+  EXPECT_TRUE(app::play_car_level(session, out));
+  EXPECT_EQ(out.str(), "level: this build has no car level (no GamePlay scene)\n");
+}
+
+TEST(DemoLevel, DrivesStuntLevelOneToTheFinishLine) {
+  app_test::TempDir dir;
+  app::SessionOptions o;
+  o.data_dir = dir.path();
+  std::ostringstream out;
+  ASSERT_EQ(app::run_demo(std::move(o), out, 10), 0) << out.str();
+  const std::string s = out.str();
+  for (const char* line : {"demo: walked the main menu", "level: scene GamePlay, modeset 0, level_number1 0, car 0",
+                           ": the driver bot takes the car", ": coin, coins 10", ": star, stars 1", ": finish line",
+                           "demo: drove stunt level 1 to the finish in "})
+    EXPECT_NE(s.find(line), std::string::npos) << line << "\n" << s;
+  // The pick-ups come before the finish, and the finish before the closing line.
+  EXPECT_LT(s.find(": coin, coins 10"), s.find(": finish line"));
+  EXPECT_LT(s.find(": finish line"), s.find("demo: drove stunt level 1"));
+}
+
+}  // namespace

@@ -1,0 +1,264 @@
+// The controls of a car level run: putting the car back, pause, the restart with skip,
+// the bonus countdown, the finish celebration, the countdown sounds, home and next.
+#include <gtest/gtest.h>
+
+#include "car_run_fixture.h"
+#include "engine/audio/audio_source.h"
+#include "platform/vehicle/VehicleCamera.h"
+#include "platform/vehicle/VehicleController.h"
+
+using car_run_test::CarRun;
+using car_run_test::ScoreProbe;
+
+namespace {
+
+struct CarRunLevel : CarRun {
+  void SetUp() override {
+    prefs("modeset", 0);
+    build();
+    w.frames(1);
+  }
+};
+
+TEST_F(CarRunLevel, ResetAndResetorgPutTheCarBackAndHoldItForAMoment) {
+  struct Case {
+    bool to_checkpoint;  // Reset; else Resetorg
+    float height;
+  };
+  ui->dummy->transform().set_position(car_run_test::kCheckpoint);
+  ui->dummy->transform().set_euler_angles({0, -60, 0});
+  for (Case c : {Case{true, -0.7f}, Case{false, 1.0f}}) {
+    auto& car = active();
+    car.obj->transform().set_position({0, 0, 0});
+    if (c.to_checkpoint) ui->Reset(); else ui->Resetorg();
+    const auto& m = (c.to_checkpoint ? ui->dummy : ui->dummypnt4reset)->transform();
+    EXPECT_TRUE(engine::near(car.obj->transform().position(), m.position() + engine::Vec3{0, c.height, 0}));
+    EXPECT_TRUE(engine::near(car.obj->transform().rotation(), m.rotation(), 0.1f));
+    EXPECT_TRUE(car.body->is_kinematic());
+    w.run_for(0.15);
+    EXPECT_TRUE(car.body->is_kinematic());
+    w.run_for(0.1);
+    EXPECT_FALSE(car.body->is_kinematic()) << "freed 0.2 s later";
+  }
+}
+
+TEST_F(CarRunLevel, PauseCreepsOnAtAThousandthAndResumeRestores) {
+  bool fired = false;
+  ui->invoke("probe", 1, [&] { fired = true; });
+  ui->OnPause();
+  EXPECT_FLOAT_EQ(scale(), 0.001f);
+  EXPECT_TRUE(shown(ui->PausePanel));
+  EXPECT_FALSE(shown(ui->RcPanel));
+  w.run_for(990, 0.25);
+  EXPECT_FALSE(fired);
+  w.run_for(20, 0.25);
+  EXPECT_TRUE(fired) << "a 1 s game wait lasts 1000 s of real time";
+  ui->OnResume();
+  EXPECT_FLOAT_EQ(scale(), 1);
+  EXPECT_TRUE(shown(ui->RcPanel));
+  EXPECT_TRUE(shown(ui->rccam));
+  EXPECT_FALSE(shown(ui->PausePanel));
+  EXPECT_TRUE(shown(ui->stuntsound));
+}
+
+TEST_F(CarRun, RestartSkipHidesTheIntroOfEveryLaterStart) {
+  prefs("modeset", 0);
+  use_build_list();
+  w.frames(1);
+  w.run_for(1.5);
+  EXPECT_FALSE(w.logged("resra=+++0")) << "no skip before restart_skip";
+  EXPECT_TRUE(shown(ui->Startraceview));
+  ui->restart_skip();
+  ui->OnRestart();
+  w.frames(2);  // the new scene and its start step
+  w.run_for(0.9);
+  EXPECT_TRUE(shown(ui->Startraceview)) << "not before a second";
+  EXPECT_FALSE(shown(ui->rcc_btns));
+  w.run_for(0.2);
+  EXPECT_TRUE(w.logged("resra=+++0"));
+  EXPECT_TRUE(ui->skipbool);
+  EXPECT_TRUE(shown(ui->rcc_btns));
+  EXPECT_TRUE(shown(ui->rcc_cam));
+  EXPECT_FALSE(shown(ui->Startraceview));
+  EXPECT_EQ(w->find("GamePlay/ani cams"), nullptr);
+  EXPECT_FALSE(active().body->is_kinematic());
+}
+
+TEST_F(CarRunLevel, BonusCountdownTicksBelowFiveAndCompletesOnce) {
+  if (!counting_completions) GTEST_SKIP() << "the score component is built in; its tests count completions";
+  ui->timer = 60;
+  ui->timerbool = true;
+  w.frames(1);
+  EXPECT_EQ(ui->timertxt->text(), "59");
+  w.run_for(54.9);
+  EXPECT_FALSE(ui->timersound->is_playing());
+  w.run_for(0.2);
+  EXPECT_TRUE(ui->timersound->is_playing()) << "ticking below 5 s";
+  EXPECT_EQ(ScoreProbe::completions, 0);
+  w.run_for(5.5);
+  EXPECT_EQ(ScoreProbe::completions, 1);
+  EXPECT_TRUE(ui->bonuswin);
+  EXPECT_FALSE(ui->timersound->is_playing());
+  ui->timer = 1;
+  w.run_for(2);
+  EXPECT_EQ(ScoreProbe::completions, 1) << "a bonus level completes once";
+}
+
+TEST_F(CarRunLevel, BonusLevelShowsTheInstructionsThenStartsTheClock) {
+  prefs("bonus_level", 1);
+  ui->bonus_level();
+  EXPECT_TRUE(shown(ui->timerimage));
+  EXPECT_TRUE(shown(ui->bonusins));
+  w.run_for(9.9);
+  EXPECT_FALSE(ui->timerbool);
+  w.run_for(0.2);
+  EXPECT_FALSE(shown(ui->bonusins));
+  EXPECT_TRUE(ui->timerbool);
+}
+
+TEST_F(CarRunLevel, ReviveHoldKeepsTheFillEmpty) {
+  ui->fill->set_fill_amount(0.6f);
+  ui->rslider = true;
+  ui->filamou = true;
+  w.frames(1);
+  EXPECT_FLOAT_EQ(ui->fill->fill_amount(), 0);
+  EXPECT_FALSE(ui->rslider);
+}
+
+TEST_F(CarRunLevel, FinishCelebrationParksTheCarOnTheDanceSpot) {
+  ui->cartransformer();
+  w.run_for(0.9);
+  EXPECT_FALSE(shown(ui->dancecam[0]));
+  w.run_for(0.2);
+  EXPECT_TRUE(active().body->is_kinematic());
+  EXPECT_TRUE(engine::near(active().obj->transform().position(), {50, 0.65f, 50}));
+  for (auto& o : ui->dancecam) EXPECT_TRUE(shown(o));
+  EXPECT_TRUE(shown(ui->danceboy[0]));
+  ui->camsoff();
+  EXPECT_FALSE(shown(ui->dancecam[1]));
+}
+
+TEST_F(CarRunLevel, CountdownPlaysEachSoundASecondApartThenShowsTheControls) {
+  const char* names[] = {"COUNT 3", "COUNT 2", "COUNT 1", "COUNT GO"};
+  std::vector<engine::AudioSource*> sounds;
+  for (const char* n : names) sounds.push_back(&obj(n).add_component<engine::AudioSource>());
+  ui->start_routine("three");
+  for (int beat = 0; beat < 4; ++beat) {
+    SCOPED_TRACE(names[beat]);
+    w.run_for(beat == 0 ? 0.45 : 0.9);
+    EXPECT_EQ(sounds[static_cast<std::size_t>(beat)]->play_count(), 0);
+    w.run_for(beat == 0 ? 0.1 : 0.1);
+    EXPECT_EQ(sounds[static_cast<std::size_t>(beat)]->play_count(), 1);
+  }
+  EXPECT_TRUE(shown(ui->RcPanel));
+}
+
+TEST_F(CarRun, NextAndHomeBothGoToTheMenu) {
+  for (bool next : {true, false}) {
+    SCOPED_TRACE(next ? "next" : "home");
+    game::GamePlayUI::isnextClick = !next;
+    use_build_list();
+    w.frames(1);
+    next ? ui->OnNext() : ui->OnHome();
+    w.frames(1);
+    EXPECT_EQ(w->active_scene().name(), "MainMenu");
+    EXPECT_EQ(game::GamePlayUI::isnextClick, next);
+  }
+}
+
+TEST_F(CarRun, CompleteRestartStepsTheDeadlyLevelBackButNotBelowTheFirst) {
+  for (int stored : {3, 0}) {
+    prefs("level_number", stored);
+    use_build_list();
+    w.frames(1);
+    ui->OnCompleteRestart();
+    w.frames(1);
+    EXPECT_EQ(pref("level_number"), stored > 0 ? stored - 1 : 0);
+    EXPECT_EQ(w->active_scene().name(), "GamePlay");
+  }
+}
+
+TEST_F(CarRunLevel, CoinTextsAndCashUpdate) {
+  prefs("coins", 12);
+  prefs("coinsearned", 30);
+  ui->cointextupdate();
+  EXPECT_EQ(ui->coins->text(), "12");
+  EXPECT_EQ(ui->coinsfinal->text(), "12");
+  ui->cashupdate();
+  EXPECT_EQ(pref("coinsearned"), 42);
+}
+
+TEST_F(CarRunLevel, GameoffHidesTheLevelHolders) {
+  ui->gameoff();
+  EXPECT_FALSE(shown(ui->levels_handler));
+  EXPECT_FALSE(shown(ui->levelsdeadly_handler));
+  EXPECT_FALSE(shown(ui->levels2_handler));
+}
+
+}  // namespace
+
+namespace {
+
+// Stands in for the intros: records which one was asked to end.
+class IntroProbe : public engine::Behaviour {
+ public:
+  static inline std::vector<std::string> asked;
+  void skipani() { asked.push_back("skipani"); }
+  void aniend() { asked.push_back("aniend"); }
+  static void reflect(engine::TypeBuilder<IntroProbe>& t) {
+    t.op("skipani", &IntroProbe::skipani).op("aniend", &IntroProbe::aniend);
+  }
+};
+class PathIntroProbe : public IntroProbe {
+ public:
+  static void reflect(engine::TypeBuilder<PathIntroProbe>& t) {
+    t.op("skipani", [](PathIntroProbe& p) { p.skipani(); }).op("aniend", [](PathIntroProbe& p) { p.aniend(); });
+  }
+};
+
+TEST_F(CarRunLevel, SkipAsksThePathIntroWhenItIsThereElseTheCameraIntro) {
+  ui->skipbool = false;
+  ui->skipsanicall();  // no intro in the level: nothing to ask
+  EXPECT_TRUE(ui->skipbool);
+  const bool probes = car_run_test::use_probe<IntroProbe>("trackcamani") &&
+                      car_run_test::use_probe<PathIntroProbe>("trackcamani2");
+  if (!probes) GTEST_SKIP() << "the intros are built in; their own tests cover the skip";
+  IntroProbe::asked.clear();
+  car_run_test::add_by_name(obj("cams"), "trackcamani");
+  car_run_test::add_by_name(obj("new_zu_camera ani track"), "trackcamani2");
+  ui->skipsanicall();
+  w->find("GamePlay/new_zu_camera ani track")->set_active(false);
+  ui->skipsanicall();
+  EXPECT_EQ(IntroProbe::asked, (std::vector<std::string>{"skipani", "aniend"}));
+}
+
+TEST_F(CarRunLevel, CarOnShowsTheStartButtonAfterTwoAndAHalfSeconds) {
+  auto& rig = obj("CycleCamera");
+  auto& first = obj("pivot", true, &rig);
+  obj("a", true, &first);
+  auto& second = obj("b", true, &first);
+  ui->CycleCamera = engine::Ref<platform::VehicleCamera>(rig.add_component<platform::VehicleCamera>());
+  prefs("modeset", 1);
+  ui->CarOn();
+  w.run_for(2.4);
+  EXPECT_FALSE(shown(ui->StartButton));
+  w.run_for(0.2);
+  EXPECT_TRUE(shown(ui->StartButton));
+  EXPECT_FALSE(second.active_self());
+  EXPECT_TRUE(shown(ui->deadlysound));
+  EXPECT_FALSE(shown(ui->stuntsound));
+}
+
+TEST_F(CarRunLevel, SpeedButtonsChangeTheCarsDrag) {
+  auto& car = active();
+  auto& control = car.obj->add_component<platform::VehicleController>();
+  control.set_enabled(false);
+  control.speed = 40;
+  ui->speedresuce();
+  EXPECT_FLOAT_EQ(control.speed, 0);
+  EXPECT_FLOAT_EQ(car.body->drag, 1);
+  ui->speedinc();
+  EXPECT_FLOAT_EQ(car.body->drag, 0.05f);
+}
+
+}  // namespace

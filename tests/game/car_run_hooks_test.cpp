@@ -1,0 +1,54 @@
+// How the run reaches the level's own components by type name.
+#include <gtest/gtest.h>
+
+#include "car_run_fixture.h"
+#include "game/car_levels/level_hooks.h"
+
+namespace {
+
+// Counts calls; the static instance is the one a call goes to when it is set.
+class HookProbe : public engine::Behaviour {
+ public:
+  static inline engine::Ref<HookProbe> inst;
+  int calls = 0;
+  void ping() { ++calls; }
+  static void reflect(engine::TypeBuilder<HookProbe>& t) {
+    t.instance("inst", &HookProbe::inst).field("calls", &HookProbe::calls).op("ping", &HookProbe::ping);
+  }
+};
+
+TEST(LevelHooks, CallReachesTheLiveComponentOrReportsWhyNot) {
+  game::register_types();
+  engine::Registry::global().add<HookProbe>("HookProbe");
+  testing_support::TestWorld w;
+  EXPECT_FALSE(game::level_hooks::call(w.world(), "NoSuchComponent", "ping"));
+  EXPECT_FALSE(game::level_hooks::call(w.world(), "HookProbe", "ping")) << "none alive";
+  auto& hidden = w->create_object("hidden");
+  auto& first = hidden.add_component<HookProbe>();
+  hidden.set_active(false);
+  auto& second = w->create_object("shown").add_component<HookProbe>();
+  EXPECT_TRUE(game::level_hooks::call(w.world(), "HookProbe", "ping"));
+  EXPECT_EQ(second.calls, 1) << "the first live one on an active object";
+  HookProbe::inst = engine::Ref<HookProbe>(first);
+  EXPECT_TRUE(game::level_hooks::call(w.world(), "HookProbe", "ping"));
+  EXPECT_EQ(first.calls, 1) << "the static instance when it is set";
+  EXPECT_FALSE(game::level_hooks::call(w.world(), "HookProbe", "nothing"));
+  HookProbe::inst.reset();
+}
+
+TEST(LevelHooks, ReadsAReferenceFieldBelowAnObject) {
+  game::register_types();
+  car_run_test::use_probe<car_run_test::StartProbe>("OnLevelStart");
+  testing_support::TestWorld w;
+  const engine::Vec3 at{1, 2, 3};
+  auto tpl = car_run_test::CarRun::level("lvl", &at);
+  engine::GameObject& proto = w->inspect(*tpl);
+  engine::GameObject* point = game::level_hooks::reference_in(proto, "OnLevelStart", "InitialPoint");
+  ASSERT_NE(point, nullptr);
+  EXPECT_TRUE(engine::near(point->transform().position(), at));
+  EXPECT_EQ(game::level_hooks::reference_in(proto, "OnLevelStart", "NoField"), nullptr);
+  auto plain = car_run_test::CarRun::level("plain");
+  EXPECT_EQ(game::level_hooks::reference_in(w->inspect(*plain), "OnLevelStart", "InitialPoint"), nullptr);
+}
+
+}  // namespace
