@@ -20,7 +20,7 @@ void build_game_play(engine::World& w) {
   add_sounds(w, root, ui);
   engine::GameObject& car = add_cars(w, root, ui, cams, buttons);
   add_air_control(w, root, ui, car, buttons);
-  add_level_systems(w, root, ui);
+  add_level_systems(w, root, *root.find_child("Canvas"), ui);
 }
 
 }  // namespace content::scenes

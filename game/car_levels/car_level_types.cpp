@@ -51,6 +51,9 @@ void register_car_level_types(engine::Registry& r) {
   r.add<ThirdPersonInput>("ThirdPersonInput");
   register_character_types(r);
   register_track_types(r);
+  register_score_types(r);
+  register_fail_types(r);
+  register_intro_types(r);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 // The canvas of a car level. The driving canvas ("rcc_canvas") holds the driving
 // buttons ("rcc_btns") and the in-level panel ("RcPanel"); over it lie the pause panel,
-// the intro overlay, the screen effects, the checkpoint caption, the hero's buttons and
-// the places of the result and fail panels, which their own components fill in.
+// the intro overlay, the screen effects, the checkpoint caption and the hero's buttons.
+// The result and fail panels are built with the score and fail components.
 #include "content/scenes/game_play/game_play_parts.h"
 #include "content/scenes/widget_parts.h"
 #include "engine/audio/audio_source.h"
@@ -141,23 +141,6 @@ void add_level_prompts(engine::World& w, GameObject& canvas) {
   add_image(w, canvas, "fade", "black", {0, 0, 1920, 1080}, false);
 }
 
-// Where the result and fail panels go; their components come with the scoring and the
-// revive, and fill in the rest.
-void add_result_places(engine::World& w, GameObject& canvas, GameObject& root, game::GamePlayUI& ui) {
-  GameObject& rewards =
-      add_image(w, canvas, "Rewards_panel", "rewards_background", {0, 0, 1920, 1080}, false).game_object();
-  ui.coinsfinal = text_ref(add_text(w, rewards, "coinsfinal", "0", 56, {860, 300, 200, 80}));
-  add_control(w, rewards, "next", {1160, 840, 360, 140}, {call(root, kUi, "Success"), call(root, kUi, "OnNext")});
-  add_control(w, rewards, "restart", {780, 840, 360, 140}, {call(root, kUi, "OnCompleteRestart")});
-  add_control(w, rewards, "home", {400, 840, 360, 140}, {call(root, kUi, "HomeSuccess"), call(root, kUi, "OnHome")});
-
-  GameObject& fail = add_image(w, canvas, "FailPanel", "fail_background", {0, 0, 1920, 1080}, false).game_object();
-  engine::Image& fill = add_image(w, fail, "fill", "revive_fill", {760, 400, 400, 400});
-  ui.fill = engine::Ref<engine::Image>(fill);
-  add_control(w, fail, "restart", {780, 840, 360, 140}, {call(root, kUi, "FB_fail"), call(root, kUi, "OnRestart")});
-  add_control(w, fail, "home", {400, 840, 360, 140}, {call(root, kUi, "HomeFail"), call(root, kUi, "OnHome")});
-}
-
 }  // namespace
 
 DrivingButtons add_canvas(engine::World& w, GameObject& root, game::GamePlayUI& ui) {
@@ -170,7 +153,6 @@ DrivingButtons add_canvas(engine::World& w, GameObject& root, game::GamePlayUI& 
   add_level_prompts(w, canvas);
   add_pause_panel(w, canvas, root, ui);
   add_intro_overlay(w, canvas, root, ui);
-  add_result_places(w, canvas, root, ui);
   return buttons;
 }
 

@@ -37,8 +37,8 @@ struct DrivingButtons {
 void add_level_holders(engine::World& w, engine::GameObject& root, game::GamePlayUI& ui);
 // The driving cameras, the dance stage with its cameras and dancers, the cut scenes.
 DrivingCameras add_cameras(engine::World& w, engine::GameObject& root, game::GamePlayUI& ui);
-// The canvas: driving canvas and buttons, in-level panel, pause panel, intro overlay,
-// screen effects and the placeholders of the result and fail panels.
+// The canvas ("Canvas"): driving canvas and buttons, in-level panel, pause panel, intro
+// overlay and screen effects.
 DrivingButtons add_canvas(engine::World& w, engine::GameObject& root, game::GamePlayUI& ui);
 // Pick-up sounds, countdown voices, the music and the race sound.
 void add_sounds(engine::World& w, engine::GameObject& root, game::GamePlayUI& ui);
@@ -51,7 +51,11 @@ engine::GameObject& add_cars(engine::World& w, engine::GameObject& root, game::G
 void add_air_control(engine::World& w, engine::GameObject& root, game::GamePlayUI& ui, engine::GameObject& car,
                      const DrivingButtons& buttons);
 // The objects the score, fail and intro pieces of the level will live on.
-void add_level_systems(engine::World& w, engine::GameObject& root, game::GamePlayUI& ui);
+void add_level_systems(engine::World& w, engine::GameObject& root, engine::GameObject& canvas, game::GamePlayUI& ui);
+// The score component's object ("ScoreSystem") and the result panel ("Rewards_panel").
+void add_score_system(engine::World& w, engine::GameObject& root, engine::GameObject& canvas, game::GamePlayUI& ui);
+// The fail component's object ("FailSystem") and the fail panel ("FailPanel").
+void add_fail_system(engine::World& w, engine::GameObject& root, engine::GameObject& canvas, game::GamePlayUI& ui);
 
 // Attaches a component by its registered type name; nullptr when no such type is
 // registered (yet) in this build.

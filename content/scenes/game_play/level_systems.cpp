@@ -7,9 +7,9 @@
 
 namespace content::scenes::game_play {
 
-void add_level_systems(engine::World& w, engine::GameObject& root, game::GamePlayUI&) {
-  attach_if_registered(w.create_object("ScoreSystem", &root), "GCParkingbarScrip");
-  attach_if_registered(w.create_object("FailSystem", &root), "GCFailScript");
+void add_level_systems(engine::World& w, engine::GameObject& root, engine::GameObject& canvas, game::GamePlayUI& ui) {
+  add_score_system(w, root, canvas, ui);
+  add_fail_system(w, root, canvas, ui);
 
   // The three-camera fly-over of the intro: shown one after another, then hidden. The
   // intro's own components are set up with the start sequence.
