@@ -11,6 +11,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/store/prefs_store.h"
 #include "engine/ui/button.h"
+#include "game/car_levels/GCParkingbarScrip.h"
 #include "game/car_levels/GamePlayUI.h"
 #include "platform/analytics/analytics.h"
 
@@ -24,7 +25,8 @@ constexpr double kIntroPatience = 3;
 constexpr double kLoadPatience = 30;
 constexpr double kCarPatience = 10;
 // The rewards panel opens 7 s after the finish and stores the progress.
-constexpr double kAfterFinish = 8;
+constexpr double kResultPatience = 10;  // the result panel opens 7 s after the finish
+constexpr double kCountPatience = 10;   // stars and count-up take a few seconds
 
 class LevelRun {
  public:
@@ -44,6 +46,7 @@ class LevelRun {
   std::string now() const;
   bool car_held() const;
   void skip_intro();
+  bool show_result(double patience);
 
   Session& s_;
   engine::World& w_;
@@ -182,10 +185,35 @@ bool LevelRun::run(double max_seconds) {
     return false;
   }
   const std::string finished_at = now();
-  wait_for(std::min(kAfterFinish, static_cast<double>(limit - frames_) / s_.fps()), [] { return false; });
-  out_ << "level: level_number1 now " << w_.prefs().get_int("level_number1") << ", coins "
-       << w_.prefs().get_int("coins") << ", stars " << w_.prefs().get_int("star") << '\n';
   out_ << "demo: drove stunt level 1 to the finish in " << finished_at << '\n';
+  const int cash_before = w_.prefs().get_int("cashin");
+  const bool scored = show_result(std::min(kResultPatience, static_cast<double>(limit - frames_) / s_.fps()));
+  out_ << "level: level_number1 now " << w_.prefs().get_int("level_number1") << ", compare1 "
+       << w_.prefs().get_int("compare1") << ", 0star1 " << w_.prefs().get_int("0star1") << ", coins "
+       << w_.prefs().get_int("coins") << ", stars " << w_.prefs().get_int("star") << '\n';
+  out_ << "level: cashin " << cash_before << " -> " << w_.prefs().get_int("cashin") << '\n';
+  return scored;
+}
+
+// The result panel opens 7 s after the finish; its stars come one by one and the
+// bonuses count up into the wallet.
+bool LevelRun::show_result(double patience) {
+  auto panel_open = [] {
+    const game::GCParkingbarScrip* score = game::GCParkingbarScrip::inst.get();
+    return score && score->Rewards_panel && score->Rewards_panel->active_in_hierarchy();
+  };
+  if (!wait_for(patience, panel_open)) {
+    out_ << "demo: the result panel did not open within " << patience << " s of the finish\n";
+    return false;
+  }
+  const game::GCParkingbarScrip* score = game::GCParkingbarScrip::inst.get();
+  out_ << "result " << now() << ": rewards panel open, " << score->randomnum + 1 << " star(s) to show\n";
+  if (!wait_for(kCountPatience, [&] { return !score->opt2; })) {
+    out_ << "demo: the result count-up did not finish within " << kCountPatience << " s\n";
+    return false;
+  }
+  out_ << "result " << now() << ": time +" << score->Timer << ", stunts +" << score->stunter << ", bonus +"
+       << score->bonuser << ", paid " << score->cashnmber << '\n';
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "content/levels/level_checker.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/math/quat.h"
@@ -11,6 +12,13 @@ namespace {
 bool ends_the_level(const Piece& p) {
   if (p.kind == PieceKind::Finish) return true;
   return p.kind == PieceKind::Zone && (p.tag == "Finish" || p.tag == "Animation" || p.tag == "Animationn");
+}
+
+// Whether a point lies inside a piece's box (turned with the piece).
+bool inside(const Piece& p, engine::Vec3 point) {
+  const engine::Vec3 local = engine::Quat::euler(p.rot).inverse() * (point - p.at);
+  return std::fabs(local.x) <= p.size.x / 2 && std::fabs(local.y) <= p.size.y / 2 &&
+         std::fabs(local.z) <= p.size.z / 2;
 }
 
 std::string object_of(const LevelInfo& level, const Piece& p) {
@@ -40,6 +48,14 @@ void check_level(const LevelInfo& level, data::JsonReader& r) {
     }
   }
   if (!finish) return r.fail("level", "pieces", "no finish (a \"finish\" piece or a zone tagged \"Finish\")");
+
+  // A fail zone catches what falls off the track, never the driving line itself.
+  for (const Piece& p : level.pieces) {
+    if (p.kind != PieceKind::FailZone) continue;
+    for (std::size_t i = 0; i < level.route.size(); ++i)
+      if (inside(p, level.route[i].at))
+        return r.fail(object_of(level, p), "at", "the route passes through it (route[" + std::to_string(i) + "])");
+  }
 
   // The bot drives the line to its end, so the end must lie beyond the finish line.
   engine::Vec3 ahead = engine::Quat::euler(finish->rot) * engine::Vec3::forward();

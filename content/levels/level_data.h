@@ -31,6 +31,14 @@ enum class PieceKind {
   Finish,           // the finish line
   Start,            // the level's own start point
   WalkUp,           // the walk-up zone of the hero on foot
+  FailZone,         // a trigger volume where a car or rider that fell off fails
+  Intro,            // the level's own intro flight (from the file's "intro", not a piece)
+};
+
+// One point of the intro camera's flight: where it passes and how it looks there.
+struct IntroPoint {
+  engine::Vec3 at{};
+  engine::Vec3 rot{};  // Euler angles in degrees
 };
 
 const char* piece_kind_name(PieceKind k);
@@ -56,6 +64,14 @@ struct Piece {
   bool landing = false;  // ramps: a landing ramp
   engine::Vec3 target{};  // rotator: the centre
   std::optional<engine::Vec3> dancepos;  // finish: where the celebration puts the car
+  // The intro flight: its points, flown at `speed` (units per second) and turning at
+  // `rotation` times the angle left per second.
+  std::vector<IntroPoint> path;
+  float rotation = 0;
 };
+
+// How long an intro flight takes, from its first point to the frame it turns for the
+// first point again: out at `speed`, back at four times that.
+float intro_flight_seconds(const Piece& intro);
 
 }  // namespace content::levels

@@ -38,7 +38,7 @@ struct KindName {
   PieceKind kind;
   const char* name;
 };
-constexpr std::array<KindName, 20> kKinds{{
+constexpr std::array<KindName, 21> kKinds{{
     {PieceKind::Road, "road"},
     {PieceKind::Ramp, "ramp"},
     {PieceKind::Zone, "zone"},
@@ -59,7 +59,10 @@ constexpr std::array<KindName, 20> kKinds{{
     {PieceKind::Finish, "finish"},
     {PieceKind::Start, "start"},
     {PieceKind::WalkUp, "walkup"},
+    {PieceKind::FailZone, "fail_zone"},
 }};
+// The intro is the level's "intro" field, never a piece of the list.
+constexpr const char* kIntroName = "intro";
 
 // The tags the car's own components react to when it drives into a trigger box.
 const std::set<std::string>& zone_tags() {
@@ -184,6 +187,11 @@ void read_piece(JsonReader& r, const Json& j, const std::string& obj, Piece& p) 
       r.only_fields(j, obj, {"kind", "name", "at", "rot", "size"});
       p.size = read_size(r, j, obj, false, {4, 3, 4});
       break;
+    case PieceKind::FailZone:
+      r.only_fields(j, obj, {"kind", "name", "at", "rot", "size"});
+      p.size = read_size(r, j, obj, true, {});
+      break;
+    case PieceKind::Intro: break;
   }
 }
 
@@ -213,6 +221,39 @@ void read_pieces(JsonReader& r, const Json& doc, LevelInfo& level) {
   }
 }
 
+// "intro": {"speed": 20, "rotation": 1, "points": [{"at": [...], "rot": [...]}, ...]}
+void read_intro(JsonReader& r, const Json& doc, LevelInfo& level) {
+  if (!r.ok() || !r.has(doc, kIntroName)) return;
+  const Json& j = doc[kIntroName];
+  const std::string obj = kIntroName;
+  if (!j.is_object()) return r.fail("level", kIntroName, "must be a JSON object");
+  r.only_fields(j, obj, {"speed", "rotation", "points"});
+  Piece p;
+  p.kind = PieceKind::Intro;
+  p.name = "new_zu_camera ani track";
+  p.speed = r.number(j, obj, "speed", false, 20, 0.5f, 500);
+  p.rotation = r.number(j, obj, "rotation", false, 1, 0, 100);
+  if (!r.ok()) return;
+  auto it = j.find("points");
+  if (it == j.end()) return r.fail(obj, "points", "missing");
+  if (!it->is_array() || it->size() < 2 || it->size() > 32)
+    return r.fail(obj, "points", "must be a list of 2 to 32 points");
+  std::size_t i = 0;
+  for (const Json& q : *it) {
+    const std::string at = obj + ".points[" + std::to_string(i++) + "]";
+    if (!q.is_object()) return r.fail(at, "at", "the point must be a JSON object");
+    r.only_fields(q, at, {"at", "rot"});
+    IntroPoint point;
+    point.at = r.vec3(q, at, "at", true, {}, -kFar, kFar);
+    point.rot = r.vec3(q, at, "rot", false, {}, -360, 360);
+    if (!r.ok()) return;
+    p.path.push_back(point);
+  }
+  p.at = p.path.front().at;
+  p.rot = p.path.front().rot;
+  level.pieces.push_back(std::move(p));
+}
+
 void read_route(JsonReader& r, const Json& doc, LevelInfo& level) {
   if (!r.ok()) return;
   auto it = doc.find("route");
@@ -237,9 +278,22 @@ void read_route(JsonReader& r, const Json& doc, LevelInfo& level) {
 }  // namespace
 
 const char* piece_kind_name(PieceKind k) {
+  if (k == PieceKind::Intro) return kIntroName;
   for (auto& kn : kKinds)
     if (kn.kind == k) return kn.name;
   return "?";
+}
+
+float intro_flight_seconds(const Piece& intro) {
+  const auto& pts = intro.path;
+  if (pts.size() < 2 || !(intro.speed > 0)) return 0;
+  float out = 0, back = 0;
+  for (std::size_t i = 1; i < pts.size(); ++i) {
+    const float leg = engine::distance(pts[i - 1].at, pts[i].at);
+    out += leg;
+    if (i >= 2) back += leg;  // the way back stops as it turns for the first point
+  }
+  return out / intro.speed + back / (4 * intro.speed);
 }
 
 std::optional<PieceKind> piece_kind_from(const std::string& name) {
@@ -259,9 +313,10 @@ LevelLoad parse_level(const std::string& json_text, const std::string& file, int
   level.index = index;
   level.file = file;
   if (r.ok()) {
-    r.only_fields(doc, "level", {"title", "pieces", "route"});
+    r.only_fields(doc, "level", {"title", "pieces", "route", kIntroName});
     level.title = r.text(doc, "level", "title", true);
     read_pieces(r, doc, level);
+    read_intro(r, doc, level);
     read_route(r, doc, level);
     if (r.ok()) check_level(level, r);
   }

@@ -13,6 +13,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/reflect/registry.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/binding.h"
 #include "engine/ui/button.h"
@@ -26,7 +27,9 @@
 #include "game/car_levels/magnet.h"
 #include "game/car_levels/rotation.h"
 #include "game/car_levels/rotation1.h"
+#include "game/car_levels/trackcamani2.h"
 #include "game/scene_behaviours/DestroyObjectDelay.h"
+#include "platform/timeline/TimelinePlayer.h"
 
 namespace content::levels {
 
@@ -305,6 +308,43 @@ void build_walkup(World& w, GameObject& root, const Piece& p) {
   }
 }
 
+// A volume under the track where whatever falls off lands: the fail component (attached
+// by its name, when the build has it) decides what a fall costs.
+void build_fail_zone(World& w, GameObject& root, const Piece& p) {
+  GameObject& o = place(w, root, p.name, p.at, p.rot);
+  box(o, p.size, true);
+  if (const engine::TypeInfo* t = engine::Registry::global().find("GCFailScript"); t && t->add) t->add(o);
+}
+
+// The level's own intro: a camera flying the level's path and back. The points stay put
+// under "IntroPath" while the camera moves. The camera sits in the level's own "ani
+// cams", so whatever puts the intro cameras away (a restart with skip) puts the flight
+// away too. A level built for play takes over the scene's start sequence: the scene's
+// three-camera fly-over stays off and the count animation lasts as long as this flight.
+void build_intro(World& w, GameObject& root, const Piece& p) {
+  GameObject& path = place(w, root, "IntroPath", {}, {});
+  GameObject& cams = place(w, root, "ani cams", {}, {});
+  GameObject& cam = place(w, cams, p.name, p.at, p.rot);
+  cam.add_component<engine::Camera>().depth = 5;
+  auto& flight = cam.add_component<game::trackcamani2>();
+  flight.speed = p.speed;
+  flight.rotation = p.rotation;
+  for (std::size_t i = 0; i < p.path.size(); ++i)
+    flight.targets.push_back(place(w, path, "Point" + std::to_string(i), p.path[i].at, p.path[i].rot).ref());
+  if (root.is_prototype()) return;
+  w.for_each_object([&](GameObject& o) {
+    if (!o.is_prototype() && o.name() == "ani cams" && &o != &cams) o.set_active(false);
+    return true;
+  });
+  if (GameObject* ani = scene_object(w, "CountAni"))
+    if (auto* clip = ani->get_component<platform::TimelinePlayer>()) {
+      // A few frames after the flight has turned for home, whatever the frame rate.
+      const float length = intro_flight_seconds(p) + 0.1f;
+      clip->duration = length;
+      for (auto& s : clip->signals) s.time = length;
+    }
+}
+
 void build_piece(World& w, GameObject& root, const Piece& p, const std::set<std::string>& chained) {
   switch (p.kind) {
     case PieceKind::Road:
@@ -339,6 +379,8 @@ void build_piece(World& w, GameObject& root, const Piece& p, const std::set<std:
     case PieceKind::Finish: return build_finish(w, root, p);
     case PieceKind::Start: return build_start(w, root, p);
     case PieceKind::WalkUp: return build_walkup(w, root, p);
+    case PieceKind::FailZone: return build_fail_zone(w, root, p);
+    case PieceKind::Intro: return build_intro(w, root, p);
   }
 }
 

@@ -176,9 +176,12 @@ void GamePlayUI::HomePause() { AnalyticsGate::Send(world(), "Pause_to_Home"); }
 void GamePlayUI::HomeSuccess() { AnalyticsGate::Send(world(), "Success_to_Home"); }
 void GamePlayUI::Success() { AnalyticsGate::Send(world(), "Success"); }
 
-// The fail panel for a crash with no life left comes with the fail flow; until then
-// the crash only puts the car back.
-void GamePlayUI::failhook() {}
+// A crash with no life left opens the fail panel and offers the revive, as the fail
+// component does for a crash it is told of with no life left.
+void GamePlayUI::failhook() {
+  level_hooks::call(world(), "GCFailScript", "levelfail");
+  level_hooks::call(world(), "GCFailScript", "failcallcrash");
+}
 
 engine::Routine GamePlayUI::three() {
   co_await engine::wait_seconds(0.5);

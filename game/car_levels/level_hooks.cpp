@@ -1,5 +1,6 @@
 #include "game/car_levels/level_hooks.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/reflect/registry.h"
@@ -56,6 +57,49 @@ engine::GameObject* reference(const engine::Component& c, std::string_view field
 engine::GameObject* reference_in(const engine::GameObject& obj, std::string_view type, std::string_view field) {
   const engine::Component* c = component_in(obj, type);
   return c ? reference(*c, field) : nullptr;
+}
+
+namespace {
+
+const engine::FieldInfo* plain_field(const engine::Component& c, std::string_view field) {
+  const engine::TypeInfo* info = engine::Registry::global().find(typeid(c));
+  const engine::FieldInfo* f = info ? info->field(field) : nullptr;
+  return f && f->is_plain() && !f->is_static ? f : nullptr;
+}
+
+}  // namespace
+
+bool get_int(const engine::Component& c, std::string_view field, int& out) {
+  const engine::FieldInfo* f = plain_field(c, field);
+  if (!f || f->kind != engine::FieldKind::Int || !f->get) return false;
+  std::int32_t v = 0;
+  if (!engine::value_as_int(f->get(&c), v)) return false;
+  out = v;
+  return true;
+}
+
+bool set_int(engine::Component& c, std::string_view field, int value) {
+  const engine::FieldInfo* f = plain_field(c, field);
+  if (!f || f->kind != engine::FieldKind::Int || !f->set) return false;
+  return f->set(&c, engine::Value(static_cast<std::int32_t>(value)));
+}
+
+bool call_on(engine::Component& c, std::string_view operation) {
+  if (!engine::Registry::global().find(typeid(c))) return false;
+  return engine::Registry::global().call(c, operation).empty();
+}
+
+// ---- the start sequence's helpers ----
+
+bool show_reference(engine::World& world, std::string_view type, std::string_view field, bool on) {
+  engine::Component* c = live(world, type);
+  const engine::TypeInfo* info = c ? engine::Registry::global().find(typeid(*c)) : nullptr;
+  const engine::FieldInfo* f = info ? info->field(field) : nullptr;
+  if (!f || !f->is_reference() || !f->target || !f->count) return false;
+  const std::size_t n = f->count(c);
+  for (std::size_t i = 0; i < n; ++i)
+    if (engine::GameObject* o = f->target(c, i)) o->set_active(on);
+  return true;
 }
 
 }  // namespace game::level_hooks

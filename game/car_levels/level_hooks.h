@@ -34,4 +34,23 @@ engine::GameObject* reference(const engine::Component& c, std::string_view field
 // The object held by `field` of the first `type` component on `obj` or below it.
 engine::GameObject* reference_in(const engine::GameObject& obj, std::string_view type, std::string_view field);
 
+// Reads a whole-number field of a component into `out`; false when the field does not
+// exist or holds no whole number.
+bool get_int(const engine::Component& c, std::string_view field, int& out);
+
+// Writes a whole-number field of a component; false when the field does not exist or
+// does not take the number.
+bool set_int(engine::Component& c, std::string_view field, int value);
+
+// Calls `operation` on that very component. False when its type is not registered or
+// has no such operation.
+bool call_on(engine::Component& c, std::string_view operation);
+
+
+// ---- the start sequence's helpers ----
+
+// Shows or hides every object a reference (or reference list) field of the live
+// component of `type` holds. False when there is no such component or field.
+bool show_reference(engine::World& world, std::string_view type, std::string_view field, bool on);
+
 }  // namespace game::level_hooks

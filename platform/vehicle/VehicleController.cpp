@@ -74,6 +74,9 @@ void VehicleController::release_all() {
 void VehicleController::copy_hold() {
   auto button = [](const engine::Ref<DriveButton>& b) { return is_pressed(b) ? 1.f : 0.f; };
   gasInput = std::max(held(DriveControl::Gas), button(gasButton));
+  // The clutch is automatic: it engages again every frame unless game code takes it
+  // out in its own physics step (the assisted brake does, while it is held).
+  clutchInput = 0;
   brakeInput = std::max(held(DriveControl::Brake), button(brakeButton));
   handbrakeInput = std::max(held(DriveControl::Handbrake), button(handbrakeButton));
   const float steer = held(DriveControl::Steer);

@@ -15,11 +15,12 @@
 // Gas drives forward; brake slows a car that rolls forward and, once it is nearly
 // still, drives it backwards (direction -1), as a phone racer's pedal does; in reverse
 // the gas brakes, and gas on a car no longer rolling back selects forward again. The
-// clutch at 1 disengages the engine (no drive torque). cutGas cuts the drive torque
-// until the gas is released. A released car rolls out to a stop. Speeds are km/h;
-// `speed` is refreshed every physics step (game code may set it, e.g. to 0, which
-// lasts until the next step). A kinematic car is not driven, but its wheels still
-// report the ground.
+// clutch at 1 disengages the engine (no drive torque); it is automatic: every frame's
+// copy of the hold engages it again, so only a clutch set in the physics step counts.
+// cutGas cuts the drive torque until the gas is released. A released car rolls out to
+// a stop. Speeds are km/h; `speed` is refreshed every physics step (game code may set
+// it, e.g. to 0, which lasts until the next step). A kinematic car is not driven, but
+// its wheels still report the ground.
 #include <array>
 #include <memory>
 

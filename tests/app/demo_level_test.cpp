@@ -21,7 +21,7 @@ TEST(DemoLevel, ABuildWithoutACarLevelSaysSoAndIsDone) {
   EXPECT_EQ(out.str(), "level: this build has no car level (no GamePlay scene)\n");
 }
 
-TEST(DemoLevel, DrivesStuntLevelOneToTheFinishLine) {
+TEST(DemoLevel, DrivesStuntLevelOneToTheFinishLineAndItsResult) {
   app_test::TempDir dir;
   app::SessionOptions o;
   o.data_dir = dir.path();
@@ -30,11 +30,18 @@ TEST(DemoLevel, DrivesStuntLevelOneToTheFinishLine) {
   const std::string s = out.str();
   for (const char* line : {"demo: walked the main menu", "level: scene GamePlay, modeset 0, level_number1 0, car 0",
                            ": the driver bot takes the car", ": coin, coins 10", ": star, stars 1", ": finish line",
-                           "demo: drove stunt level 1 to the finish in "})
+                           "demo: drove stunt level 1 to the finish in ", ": rewards panel open, ",
+                           "level: level_number1 now 1, compare1 1, 0star1 3"})
     EXPECT_NE(s.find(line), std::string::npos) << line << "\n" << s;
   // The pick-ups come before the finish, and the finish before the closing line.
   EXPECT_LT(s.find(": coin, coins 10"), s.find(": finish line"));
   EXPECT_LT(s.find(": finish line"), s.find("demo: drove stunt level 1"));
+  // The count-up pays into the wallet: the daily reward's 500, then the bonuses.
+  const std::size_t paid = s.find(", paid ");
+  ASSERT_NE(paid, std::string::npos) << s;
+  const int amount = std::stoi(s.substr(paid + 7));
+  EXPECT_GE(amount, 20 + 50 + 10);
+  EXPECT_NE(s.find("level: cashin 500 -> " + std::to_string(500 + amount)), std::string::npos) << s;
 }
 
 }  // namespace

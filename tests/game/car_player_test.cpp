@@ -9,7 +9,7 @@
 #include "platform/vehicle/VehicleController.h"
 
 using car_run_test::CarRun;
-using car_run_test::ScoreProbe;
+using car_run_test::completions;
 
 namespace {
 
@@ -116,7 +116,8 @@ TEST_F(CarPlayer, OtherZonesAndObjectsOnlyTheirOwnEffect) {
   EXPECT_TRUE(w.logged("Stunt"));
   enter("Coin");  // the track triggers' tag: nothing here
   EXPECT_FLOAT_EQ(scale(), 1);
-  EXPECT_EQ(ScoreProbe::completions, 0);
+  w.frames(1);
+  EXPECT_EQ(completions, 0);
   hit("Football");  // no body: ignored
   EXPECT_FALSE(w.logged("FootBallHit"));
   for (const char* tag : {"Football", "Bottle", "Barrel"}) hit(tag, true);
@@ -157,7 +158,7 @@ TEST_F(CarPlayer, HurdleWithLivesLeftCostsOneAndPutsTheCarBack) {
   EXPECT_TRUE(engine::near(car().obj->transform().position(), car_run_test::kResetPoint + engine::Vec3{0, 1, 0}));
 }
 
-TEST_F(CarPlayer, HurdleWithNoLifeLeftOnlyPutsTheCarBack) {
+TEST_F(CarPlayer, HurdleWithNoLifeLeftKeepsTimeSlowAndTheCameraOff) {
   start(0, 0);
   hit("Hurdle");
   EXPECT_TRUE(engine::near(car().obj->transform().position(), car_run_test::kResetPoint + engine::Vec3{0, 1, 0}));
@@ -169,10 +170,9 @@ TEST_F(CarPlayer, HurdleWithNoLifeLeftOnlyPutsTheCarBack) {
 }
 
 TEST_F(CarPlayer, FinishLineCompletesOnceAndCelebrates) {
-  if (!counting_completions) GTEST_SKIP() << "the score component is built in; its tests count completions";
   for (int mode : {0, 2, 1, 4}) {
     SCOPED_TRACE(mode);
-    ScoreProbe::completions = 0;
+    completions = 0;
     start(mode, 0);
     auto& finish = zone("Finish");
     finish.size = {4, 4, 4};
@@ -185,7 +185,7 @@ TEST_F(CarPlayer, FinishLineCompletesOnceAndCelebrates) {
       w.frames(3);
     }
     const bool ends = mode <= 2;
-    EXPECT_EQ(ScoreProbe::completions, ends ? 1 : 0);
+    EXPECT_EQ(completions, ends ? 1 : 0);
     EXPECT_EQ(finish.enabled(), !ends);
     EXPECT_FALSE(shown(ui->stuntsound));
     EXPECT_FALSE(shown(ui->deadlysound));
@@ -197,7 +197,6 @@ TEST_F(CarPlayer, FinishLineCompletesOnceAndCelebrates) {
 }
 
 TEST_F(CarPlayer, DeadlyFinishSkidsTheCarToAStop) {
-  if (!counting_completions) GTEST_SKIP() << "the score component is built in; its tests count completions";
   start(1, 0);
   auto& control = car().obj->add_component<platform::VehicleController>();
   control.set_enabled(false);
@@ -208,18 +207,18 @@ TEST_F(CarPlayer, DeadlyFinishSkidsTheCarToAStop) {
   EXPECT_FLOAT_EQ(control.handbrakeInput, 1);
   EXPECT_TRUE(control.cutGas);
   EXPECT_FALSE(control.canControl);  // the held pedals no longer undo the skid
-  EXPECT_EQ(ScoreProbe::completions, 1);
+  w.frames(1);
+  EXPECT_EQ(completions, 1);
 }
 
 TEST_F(CarPlayer, CutSceneZonesHideTheCarAndCompleteEightSecondsLater) {
-  if (!counting_completions) GTEST_SKIP() << "the score component is built in; its tests count completions";
   struct Case {
     const char* tag;
     CarRun::ObjRef game::player_Car::*scene;
   };
   for (Case c : {Case{"Animation", &game::player_Car::cutscen}, Case{"Animationn", &game::player_Car::cutscen2}}) {
     SCOPED_TRACE(c.tag);
-    ScoreProbe::completions = 0;
+    completions = 0;
     start(0, 0);
     game::player_Car* player = car().player;
     auto& z = zone(c.tag);
@@ -231,9 +230,9 @@ TEST_F(CarPlayer, CutSceneZonesHideTheCarAndCompleteEightSecondsLater) {
     EXPECT_TRUE(engine::near(car().obj->transform().position(), {50, 0.65f, 50}));
     EXPECT_FALSE(shown(ui->dancecam[0])) << "no dance in a cut scene";
     w.run_for(6.8);
-    EXPECT_EQ(ScoreProbe::completions, 0);
+    EXPECT_EQ(completions, 0);
     w.run_for(0.2);
-    EXPECT_EQ(ScoreProbe::completions, 1);
+    EXPECT_EQ(completions, 1);
     w->destroy(*root);
     w.frames(1);
   }

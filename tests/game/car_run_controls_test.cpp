@@ -4,11 +4,13 @@
 
 #include "car_run_fixture.h"
 #include "engine/audio/audio_source.h"
+#include "game/car_levels/trackcamani.h"
+#include "game/car_levels/trackcamani2.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleController.h"
 
 using car_run_test::CarRun;
-using car_run_test::ScoreProbe;
+using car_run_test::completions;
 
 namespace {
 
@@ -85,7 +87,6 @@ TEST_F(CarRun, RestartSkipHidesTheIntroOfEveryLaterStart) {
 }
 
 TEST_F(CarRunLevel, BonusCountdownTicksBelowFiveAndCompletesOnce) {
-  if (!counting_completions) GTEST_SKIP() << "the score component is built in; its tests count completions";
   ui->timer = 60;
   ui->timerbool = true;
   w.frames(1);
@@ -94,14 +95,14 @@ TEST_F(CarRunLevel, BonusCountdownTicksBelowFiveAndCompletesOnce) {
   EXPECT_FALSE(ui->timersound->is_playing());
   w.run_for(0.2);
   EXPECT_TRUE(ui->timersound->is_playing()) << "ticking below 5 s";
-  EXPECT_EQ(ScoreProbe::completions, 0);
+  EXPECT_EQ(completions, 0);
   w.run_for(5.5);
-  EXPECT_EQ(ScoreProbe::completions, 1);
+  EXPECT_EQ(completions, 1);
   EXPECT_TRUE(ui->bonuswin);
   EXPECT_FALSE(ui->timersound->is_playing());
   ui->timer = 1;
   w.run_for(2);
-  EXPECT_EQ(ScoreProbe::completions, 1) << "a bonus level completes once";
+  EXPECT_EQ(completions, 1) << "a bonus level completes once";
 }
 
 TEST_F(CarRunLevel, BonusLevelShowsTheInstructionsThenStartsTheClock) {
@@ -199,37 +200,25 @@ TEST_F(CarRunLevel, GameoffHidesTheLevelHolders) {
 
 namespace {
 
-// Stands in for the intros: records which one was asked to end.
-class IntroProbe : public engine::Behaviour {
- public:
-  static inline std::vector<std::string> asked;
-  void skipani() { asked.push_back("skipani"); }
-  void aniend() { asked.push_back("aniend"); }
-  static void reflect(engine::TypeBuilder<IntroProbe>& t) {
-    t.op("skipani", &IntroProbe::skipani).op("aniend", &IntroProbe::aniend);
-  }
-};
-class PathIntroProbe : public IntroProbe {
- public:
-  static void reflect(engine::TypeBuilder<PathIntroProbe>& t) {
-    t.op("skipani", [](PathIntroProbe& p) { p.skipani(); }).op("aniend", [](PathIntroProbe& p) { p.aniend(); });
-  }
-};
-
 TEST_F(CarRunLevel, SkipAsksThePathIntroWhenItIsThereElseTheCameraIntro) {
   ui->skipbool = false;
   ui->skipsanicall();  // no intro in the level: nothing to ask
   EXPECT_TRUE(ui->skipbool);
-  const bool probes = car_run_test::use_probe<IntroProbe>("trackcamani") &&
-                      car_run_test::use_probe<PathIntroProbe>("trackcamani2");
-  if (!probes) GTEST_SKIP() << "the intros are built in; their own tests cover the skip";
-  IntroProbe::asked.clear();
-  car_run_test::add_by_name(obj("cams"), "trackcamani");
-  car_run_test::add_by_name(obj("new_zu_camera ani track"), "trackcamani2");
+
+  // A path intro turns back; the car stays held until its flight ends.
+  auto& path = obj("new_zu_camera ani track").add_component<game::trackcamani2>();
+  auto& cams = obj("cams").add_component<game::trackcamani>();
+  w.frames(1);
+  active().body->set_kinematic(true);
   ui->skipsanicall();
-  w->find("GamePlay/new_zu_camera ani track")->set_active(false);
+  EXPECT_TRUE(path.reverse);
+  EXPECT_TRUE(active().body->is_kinematic());
+
+  // Without one, the three-camera intro ends at once and hands the car over.
+  path.game_object().set_active(false);
   ui->skipsanicall();
-  EXPECT_EQ(IntroProbe::asked, (std::vector<std::string>{"skipani", "aniend"}));
+  EXPECT_FALSE(active().body->is_kinematic());
+  EXPECT_EQ(game::trackcamani::inst.get(), &cams);
 }
 
 TEST_F(CarRunLevel, CarOnShowsTheStartButtonAfterTwoAndAHalfSeconds) {

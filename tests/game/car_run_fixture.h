@@ -2,7 +2,8 @@
 // A small car level for the run's tests: the controller with its panels, markers,
 // level holders and templates, two car models (body, box, wreck piece, track
 // triggers, player component) and stand-ins for the level's score, fail and start
-// components while those are not part of the build.
+// components while those are not part of the build. Completions are counted either
+// way: by the stand-in, or by watching the real score component hide its panel.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -28,12 +29,27 @@
 
 namespace car_run_test {
 
-// Counts the level completions the run asks for (stands in for the score component).
+// The level completions the run asked for since the last reset.
+inline int completions = 0;
+
+// Stands in for the score component while none is built in.
 class ScoreProbe : public engine::Behaviour {
  public:
-  static inline int completions = 0;
   void completecond() { ++completions; }
   static void reflect(engine::TypeBuilder<ScoreProbe>& t) { t.op("completecond", &ScoreProbe::completecond); }
+};
+
+// The real score component hides its in-level panel on every completion: the watch
+// counts each hiding and shows the panel again for the next one.
+class CompletionWatch : public engine::Behaviour {
+ public:
+  engine::Ref<engine::GameObject> panel;
+  void late_update() override {
+    engine::GameObject* p = panel.get();
+    if (!p || p->active_self()) return;
+    ++completions;
+    p->set_active(true);
+  }
 };
 
 // Takes a life as the fail component does on a crash.
@@ -85,15 +101,15 @@ struct CarRun : ::testing::Test {
   game::GamePlayUI* ui = nullptr;
   std::vector<Car> cars;
   platform::Analytics* sdk = nullptr;
-  // The stand-in counts completions; the real score component keeps its own tests.
-  bool counting_completions = false;
+  // The stand-in is the score component (else the real one is, with a watch on it).
+  bool score_probe = false;
 
   CarRun() {
     game::register_types();
-    counting_completions = use_probe<ScoreProbe>("GCParkingbarScrip");
+    score_probe = use_probe<ScoreProbe>("GCParkingbarScrip");
     use_probe<FailProbe>("GCFailScript");
     use_probe<StartProbe>("OnLevelStart");
-    ScoreProbe::completions = 0;
+    completions = 0;
     game::AdmobAdsManager::Check_Firebase = true;
     auto a = std::make_shared<platform::Analytics>(w.world());
     sdk = a.get();
@@ -126,7 +142,7 @@ struct CarRun : ::testing::Test {
       point.transform().set_position(p);
       point.transform().set_euler_angles({0, 45, 0});
       auto& c = add_by_name(r, "OnLevelStart");
-      static_cast<StartProbe&>(c).InitialPoint = point.ref();
+      engine::Registry::global().find("OnLevelStart")->field("InitialPoint")->set_target(&c, 0, &point);
     });
   }
 
@@ -194,9 +210,20 @@ struct CarRun : ::testing::Test {
     g.danceboy = {ref("danceboy", false)};
     obj("dancepos").set_tag("dancepos");
     w->find("GamePlay/dancepos")->transform().set_position({50, 1, 50});
-    add_by_name(obj("score"), "GCParkingbarScrip");
+    add_score();
     add_by_name(obj("fail"), "GCFailScript");
     if (setup) setup(g);
+  }
+
+  // The score component; the real one hides its own panel at completion, which the
+  // watch counts.
+  void add_score() {
+    engine::Component& score = add_by_name(obj("score"), "GCParkingbarScrip");
+    if (score_probe) return;
+    auto& panel = obj("score_rcpanel");
+    const engine::FieldInfo* f = engine::Registry::global().find("GCParkingbarScrip")->field("rcpanel");
+    ASSERT_TRUE(f && f->set_target(&score, 0, &panel));
+    obj("completion_watch").add_component<CompletionWatch>().panel = panel.ref();
   }
 
   // The scene under the name "GamePlay" in the build list, with a menu to go home to.

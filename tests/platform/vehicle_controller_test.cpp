@@ -225,6 +225,16 @@ TEST(VehicleController, InputsSetInThePhysicsStepCount) {
   }
 }
 
+TEST(VehicleController, AClutchLeftOutEngagesAgainAtTheNextFrame) {
+  Track t;
+  t.settle();
+  t.drive->clutchInput = 1;  // left out by game code that has stopped caring
+  t.drive->hold(DriveControl::Gas, 1);
+  t.w.run_for(3);
+  EXPECT_EQ(t.drive->clutchInput, 0);
+  EXPECT_GT(t.drive->speed, 15.f) << "the gas drives again";
+}
+
 TEST(VehicleController, CutGasHoldsUntilTheGasIsReleased) {
   Track t;
   t.settle();

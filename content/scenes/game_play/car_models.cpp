@@ -74,8 +74,9 @@ GameObject& add_car(engine::World& w, GameObject& cars, int index, const cars::C
 
   auto& body = car.add_component<engine::Rigidbody>();
   body.mass = kMass;
-  // The car stands free from the start: nothing in the scene holds it for an intro
-  // (the intro's end frees it with carunlock once the start sequence is built).
+  // Held still while the intro plays: the end of the count (countaniend), the skip and
+  // the restart-with-skip all let it go with carunlock.
+  body.set_kinematic(true);
   auto& box = car.add_component<engine::BoxCollider>();
   box.size = kBodySize;
   box.center = kBodyCentre;

@@ -111,9 +111,12 @@ void add_intro_overlay(engine::World& w, GameObject& canvas, GameObject& root, g
       add_text(w, view, "Deadlytxt_startview", "DEADLY TRACK", 80, {560, 120, 800, 120}, false).game_object().ref();
   ui.Stuntstxt_startview =
       add_text(w, view, "Stuntstxt_startview", "STUNT TRACK", 80, {560, 120, 800, 120}, false).game_object().ref();
-  ui.skip = add_control(w, view, "skip", {1700, 940, 200, 100}, {call(root, kUi, "skipsanicall")})
-                .game_object()
-                .ref();
+  // The skip button stands on its own: the path intro shows it without the overlay, and
+  // only on the first levels (the count's end is bound to it with the start sequence).
+  GameObject& skip = add_control(w, canvas, "skip", {1700, 940, 200, 100}, {call(root, kUi, "skipsanicall")})
+                         .game_object();
+  skip.set_active(false);
+  ui.skip = skip.ref();
   GameObject& start = add_image(w, canvas, "StartButton", "btn_start", {760, 760, 400, 160}, false).game_object();
   auto& b = start.add_component<engine::Button>();
   b.set_rect({760, 760, 400, 160});

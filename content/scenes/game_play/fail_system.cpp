@@ -1,22 +1,44 @@
 // The level's fail component: lives after a crash, fail zones, the fail panel and revive.
+// The panel offers the revive while its ring drains, then only restart and home; after a
+// revive the driving canvas and the driving camera come back.
 #include "content/scenes/game_play/game_play_parts.h"
 #include "content/scenes/widget_parts.h"
+#include "game/car_levels/GCFailScript.h"
 
 namespace content::scenes::game_play {
 
 namespace {
 constexpr const char* kUi = "GamePlayUI";
+constexpr const char* kFail = "GCFailScript";
 }  // namespace
 
 void add_fail_system(engine::World& w, engine::GameObject& root, engine::GameObject& canvas, game::GamePlayUI& ui) {
   engine::GameObject& fail =
       add_image(w, canvas, "FailPanel", "fail_background", {0, 0, 1920, 1080}, false).game_object();
-  ui.fill = engine::Ref<engine::Image>(add_image(w, fail, "fill", "revive_fill", {760, 400, 400, 400}));
+  engine::GameObject& system = w.create_object("FailSystem", &root);
+  add_text(w, fail, "Title", "LEVEL FAILED", 80, {560, 160, 800, 120});
+
+  // The revive button inside the countdown's ring.
+  engine::Button& revive = add_image_button(w, fail, "revive", "btn_revive", {810, 450, 300, 300});
+  revive.on_click = {call(system, kFail, "revivefunctionality", engine::Value(std::int32_t{0}))};
+  engine::Image& fill = add_image(w, revive.game_object(), "fill", "revive_fill", {760, 400, 400, 400});
+  ui.fill = engine::Ref<engine::Image>(fill);
+  add_image_button(w, fail, "nothanks", "btn_no_thanks", {810, 760, 300, 60}).on_click = {
+      call(system, kFail, "slideroff")};
+
   add_image_button(w, fail, "restart", "btn_restart", {780, 840, 360, 140}).on_click = {call(root, kUi, "FB_fail"),
                                                                                        call(root, kUi, "OnRestart")};
   add_image_button(w, fail, "home", "btn_home", {400, 840, 360, 140}).on_click = {call(root, kUi, "HomeFail"),
                                                                                  call(root, kUi, "OnHome")};
-  attach_if_registered(w.create_object("FailSystem", &root), "GCFailScript");
+
+  auto* script = dynamic_cast<game::GCFailScript*>(attach_if_registered(system, kFail));
+  if (!script) return;
+  script->FailPanel = fail.ref();
+  // The driving canvas holds the driving buttons and the in-level panel: both come back.
+  script->CycleControlpanel = ui.rcc_canvas;
+  script->CyccleCam = engine::Ref<engine::Behaviour>(ui.CycleCamera);
+  script->revivefill = ui.fill;
+  script->revivebtn = revive.game_object().ref();
 }
 
 }  // namespace content::scenes::game_play
