@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/scenes.h"
+#include "content/scenes/widget_parts.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -27,12 +28,7 @@ void add_loading_panel(engine::World& w) {
   background.set_sprite("loading_background");
   background.set_rect({0, 0, 1920, 1080});
 
-  engine::GameObject& bar = w.create_object("slider", &panel);
-  auto& slider = bar.add_component<engine::Slider>();
-  slider.min_value = 0;
-  slider.max_value = 1;
-  slider.interactable = false;
-  slider.set_rect({360, 900, 1200, 40});
+  engine::Slider& slider = add_progress_bar(w, panel, "slider", {360, 900, 1200, 40});
 
   engine::GameObject& label = w.create_object("displayText", &panel);
   auto& text = label.add_component<engine::Text>();

@@ -23,6 +23,16 @@ engine::Text& add_text(engine::World& w, engine::GameObject& parent, const std::
   return t;
 }
 
+engine::Slider& add_progress_bar(engine::World& w, engine::GameObject& parent, const std::string& name,
+                                 engine::LayoutRect rect) {
+  auto& slider = w.create_object(name, &parent).add_component<engine::Slider>();
+  slider.min_value = 0;
+  slider.max_value = 1;
+  slider.interactable = false;
+  slider.set_rect(rect);
+  return slider;
+}
+
 engine::Button& add_image_button(engine::World& w, engine::GameObject& parent, const std::string& name,
                                  const std::string& sprite, engine::LayoutRect rect, bool active) {
   engine::Image& img = add_image(w, parent, name, sprite, rect, active);

@@ -8,6 +8,7 @@
 #include "engine/ui/binding.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
 namespace content::scenes {
@@ -16,6 +17,9 @@ engine::Image& add_image(engine::World& w, engine::GameObject& parent, const std
                          const std::string& sprite, engine::LayoutRect rect, bool active = true);
 engine::Text& add_text(engine::World& w, engine::GameObject& parent, const std::string& name,
                        const std::string& text, float size, engine::LayoutRect rect, bool active = true);
+// A bar from 0 to 1 the player cannot move (a loading bar).
+engine::Slider& add_progress_bar(engine::World& w, engine::GameObject& parent, const std::string& name,
+                                 engine::LayoutRect rect);
 // A picture that is also a button.
 engine::Button& add_image_button(engine::World& w, engine::GameObject& parent, const std::string& name,
                                  const std::string& sprite, engine::LayoutRect rect, bool active = true);

@@ -5,6 +5,7 @@
 #include "engine/store/prefs_store.h"
 #include "game/car_levels/GamePlayUI.h"
 #include "game/car_levels/car_run_util.h"
+#include "game/car_levels/intro_views.h"
 
 namespace game {
 
@@ -23,20 +24,10 @@ void trackcamani::start() {
 }
 
 void trackcamani::set() {
-  GamePlayUI* ui = GamePlayUI::inst.get();
-  if (ui) {
-    panelnew = ui->Startraceview;
-    deadlytracktxt = ui->Deadlytxt_startview;
-    stuntracetracktxt = ui->Stuntstxt_startview;
-    rccam = ui->rcc_cam;
-  }
+  // The three-camera intro also shows its overlay; the path intro leaves it as it is.
+  if (GamePlayUI* ui = GamePlayUI::inst.get()) panelnew = ui->Startraceview;
   show(panelnew, true);
-  const int mode = world().prefs().get_int("modeset");
-  if (mode == 1) show(deadlytracktxt, true);
-  if (mode == 0) show(stuntracetracktxt, true);
-  engine::console().log("off rcc cam");
-  show(rccam, false);
-  if (ui) show(ui->rcc_btns, false);
+  intro::take_the_screen(world(), {panelnew, deadlytracktxt, stuntracetracktxt, rccam}, "off rcc cam");
 }
 
 void trackcamani::cams() {

@@ -6,6 +6,7 @@
 #include "game/car_levels/GamePlayUI.h"
 #include "game/car_levels/car_run_util.h"
 #include "game/car_levels/intro_util.h"
+#include "game/car_levels/intro_views.h"
 
 namespace game {
 
@@ -30,19 +31,7 @@ void trackcamani2::on_enable() {
 }
 
 void trackcamani2::set() {
-  GamePlayUI* ui = GamePlayUI::inst.get();
-  if (ui) {
-    panelnew = ui->Startraceview;
-    deadlytracktxt = ui->Deadlytxt_startview;
-    stuntracetracktxt = ui->Stuntstxt_startview;
-    rccam = ui->rcc_cam;
-  }
-  const int mode = world().prefs().get_int("modeset");
-  if (mode == 1) show(deadlytracktxt, true);
-  if (mode == 0) show(stuntracetracktxt, true);
-  show(rccam, false);
-  engine::console().log("off rccc");
-  if (ui) show(ui->rcc_btns, false);
+  intro::take_the_screen(world(), {panelnew, deadlytracktxt, stuntracetracktxt, rccam}, "off rccc");
 }
 
 // Only the very first level of the stunt and the deadly sets may skip the flight.

@@ -83,12 +83,7 @@ engine::GameObject& add_coming_soon(engine::World& w, engine::GameObject& canvas
 // it, then its bar fills and "GamePlay" opens.
 engine::GameObject& add_level_loading_panel(engine::World& w, engine::GameObject& canvas) {
   engine::GameObject& panel = add_panel(w, canvas, "LoadingPanelGP", "loading_background", false);
-  engine::GameObject& bar = w.create_object("slider", &panel);
-  auto& slider = bar.add_component<engine::Slider>();
-  slider.min_value = 0;
-  slider.max_value = 1;
-  slider.interactable = false;
-  slider.set_rect({360, 900, 1200, 40});
+  engine::Slider& slider = scenes::add_progress_bar(w, panel, "slider", {360, 900, 1200, 40});
   engine::GameObject& label = add_label(w, panel, "displayText", {860, 830, 200, 60}, "0%", 40);
   auto& loading = panel.add_component<game::LoadingGP>();
   loading.Next_Scene = scenes::kGamePlay;
