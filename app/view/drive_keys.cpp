@@ -1,18 +1,10 @@
 #include "app/view/drive_keys.h"
 
-#include "game/car_levels/GamePlayUI.h"
+#include "app/bot/driver_bot.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace app::view {
 namespace {
-
-platform::VehicleController* active_car(engine::World& world) {
-  if (game::GamePlayUI* ui = game::GamePlayUI::inst.get())
-    if (platform::VehicleController* car = ui->CarControl.get(); car && car->is_active_and_enabled()) return car;
-  for (platform::VehicleController* car : world.find_objects_of_type<platform::VehicleController>())
-    if (car->is_active_and_enabled()) return car;
-  return nullptr;
-}
 
 float on(bool down) { return down ? 1.f : 0.f; }
 
@@ -30,7 +22,7 @@ void DriveKeys::release_all(engine::World& world) {
 }
 
 void DriveKeys::apply(engine::World& world, DriveKey changed) {
-  platform::VehicleController* car = active_car(world);
+  platform::VehicleController* car = app::bot::active_car(world);
   if (!car) return;
   auto is_down = [&](DriveKey k) { return down_[static_cast<std::size_t>(k)]; };
   switch (changed) {
