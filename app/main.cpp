@@ -8,6 +8,7 @@
 #include "engine/log/console.h"
 
 #ifdef STUNTWORKS_HAS_WINDOW
+#include "app/window/script_window.h"
 #include "app/window/window.h"
 #endif
 
@@ -34,6 +35,14 @@ int main(int argc, char** argv) {
 
   switch (options.mode) {
     case app::Mode::RunScript:
+      if (!options.screenshots_dir.empty()) {
+#ifdef STUNTWORKS_HAS_WINDOW
+        return app::run_scripts_in_window(options);
+#else
+        std::cerr << "stuntworks: this build has no window front-end, so --screenshots cannot be used\n";
+        return 2;
+#endif
+      }
       return app::qa::run_script_files(options.scripts, app::qa::run_settings(options), std::cout);
     case app::Mode::Demo:
       return need_data_dir(options) ? app::run_demo(options, std::cout) : 2;

@@ -41,6 +41,11 @@ std::optional<int> parse_options(int argc, const char* const* argv, Options& out
   auto* run =
       cli.add_subcommand("run-script", "Headless: run QA scripts, one line per check; exit code 1 if any failed");
   run->add_option("FILE", out.scripts, "QA script files, run one after another, each in a fresh session")->required();
+  std::string shots;
+  auto* shots_opt = run->add_option("--screenshots", shots,
+                                    "Run the scripts in a window, drawing every frame; `screenshot NAME` saves "
+                                    "DIR/NAME.png (refused when blank or one flat colour)");
+  shots_opt->type_name("DIR");
   cli.require_subcommand(0, 1);
   cli.footer("Data folder of this run: " + shown);
 
@@ -52,6 +57,7 @@ std::optional<int> parse_options(int argc, const char* const* argv, Options& out
 
   out.mode = demo->parsed() ? Mode::Demo : run->parsed() ? Mode::RunScript : Mode::Play;
   out.data_dir_given = data_opt->count() > 0;
+  if (shots_opt->count() > 0) out.screenshots_dir = std::filesystem::path(shots.empty() ? std::string(".") : shots);
   out.data_dir = out.data_dir_given ? std::filesystem::path(data_dir) : fallback;
   return std::nullopt;
 }

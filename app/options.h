@@ -18,6 +18,8 @@ struct Options {
   int fps = 60;
   bool verbose = false;  // console lines also go to stderr
   std::vector<std::string> scripts;
+  // run-script in a window, saving its screenshots here; empty: headless.
+  std::filesystem::path screenshots_dir;
 };
 
 // $XDG_DATA_HOME/stuntworks, else ~/.local/share/stuntworks; empty when neither can be

@@ -78,6 +78,7 @@ void Session::frames(int n) {
   for (int i = 0; i < n; ++i) {
     clock_->advance(dt);
     world_->frame();
+    if (frame_observer_) frame_observer_(*world_);
   }
 }
 

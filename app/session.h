@@ -104,6 +104,14 @@ class Session {
   // Code run on every new world before its first scene loads (simulated SDK set-up).
   void add_world_setup(std::function<void(engine::World&)> fn) { world_setups_.push_back(std::move(fn)); }
 
+  // A window that shows a script's run draws after every frame; headless runs have none.
+  void set_frame_observer(std::function<void(engine::World&)> fn) { frame_observer_ = std::move(fn); }
+  // Saves the frame on screen as NAME; returns what went wrong, empty when saved. Headless
+  // runs have no taker: a script's screenshot is then skipped.
+  using ScreenshotTaker = std::function<std::string(const std::string& name)>;
+  void set_screenshot_taker(ScreenshotTaker fn) { screenshot_taker_ = std::move(fn); }
+  const ScreenshotTaker& screenshot_taker() const { return screenshot_taker_; }
+
  private:
   void shutdown();
   void apply_device(engine::Device& d) const;
@@ -114,6 +122,8 @@ class Session {
   DeviceSettings device_;
   SdkSettings sdk_;
   std::vector<std::function<void(engine::World&)>> world_setups_;
+  std::function<void(engine::World&)> frame_observer_;
+  ScreenshotTaker screenshot_taker_;
   std::unique_ptr<engine::ManualClock> clock_;
   std::unique_ptr<engine::PrefsStore> store_;
   std::unique_ptr<engine::World> world_;

@@ -1,4 +1,5 @@
-// call, press, slider, set, move, app pause / resume: what a player or a tester does.
+// call, press, slider, set, move, show, app pause / resume: what a player or a tester does;
+// screenshot: what the window shows of it.
 #include <exception>
 
 #include "app/qa/context.h"
@@ -99,11 +100,39 @@ Outcome move(Context& cx, Args a) {
   return Outcome::Done;
 }
 
+// A tester's switch for what the game shows by itself only at a moment (an effect at
+// full speed), so a picture can hold it.
+Outcome show(Context& cx, Args a) {
+  expect_count(a, 2, "show TARGET true|false");
+  engine::GameObject& o = resolve_object(cx.world(), a[0].text);
+  if (a[1].quoted || (a[1].text != "true" && a[1].text != "false"))
+    throw Failure("show takes true or false, not " + in_quotes(a[1].text));
+  const bool on = a[1].text == "true";
+  run_game_code((on ? "showing " : "hiding ") + o.path(), [&] { o.set_active(on); });
+  return Outcome::Done;
+}
+
 Outcome app_pause(Context& cx, Args a, bool paused) {
   expect_count(a, 0, paused ? "app pause" : "app resume");
   engine::World& w = cx.world();
   run_game_code(paused ? "app pause" : "app resume", [&] { w.set_app_paused(paused); });
   return Outcome::Done;
+}
+
+// Only a run in a window has a picture to save; headless, the line is skipped, so the
+// same script serves both.
+Outcome screenshot(Context& cx, Args a) {
+  expect_count(a, 1, "screenshot NAME");
+  const std::string& name = a[0].text;
+  const bool plain = !name.empty() && name.size() <= 64 &&
+                     name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_") ==
+                         std::string::npos;
+  if (!plain) throw Failure("a screenshot name is letters, digits, - and _ (at most 64): " + in_quotes(name));
+  cx.world();
+  const auto& take = cx.session.screenshot_taker();
+  if (!take) return Outcome::Done;
+  if (std::string why = take(name); !why.empty()) throw Failure(why);
+  return Outcome::Passed;
 }
 
 }  // namespace
@@ -115,6 +144,8 @@ void add_action_commands(CommandTable& t) {
   t.add("set", set);
   t.add("move", move);
   t.add("app pause", [](Context& cx, Args a) { return app_pause(cx, a, true); });
+  t.add("screenshot", screenshot);
+  t.add("show", show);
   t.add("app resume", [](Context& cx, Args a) { return app_pause(cx, a, false); });
 }
 

@@ -106,6 +106,7 @@ int run_script_files(const std::vector<std::string>& files, const RunSettings& s
       so.build_list = settings.build_list;
       so.register_types = settings.register_types;
       Session session(std::move(so));
+      if (settings.prepare_session) settings.prepare_session(session);
       s = run_lines(parse_script(text), session, out);
     } catch (const std::exception& e) {
       out << "FAIL 0: " << file << ": " << e.what() << '\n';

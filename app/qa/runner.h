@@ -29,6 +29,8 @@ struct RunSettings {
   // Tests hand in tiny scenes; empty means the game's own.
   std::function<std::vector<engine::SceneEntry>()> build_list;
   std::function<void()> register_types;
+  // Called on each script's session before it runs (a window hooks in its drawing).
+  std::function<void(Session&)> prepare_session;
 };
 
 // Runs each file in a fresh session, one after another. Returns 1 if any check failed

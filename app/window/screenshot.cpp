@@ -10,8 +10,8 @@
 
 namespace app::window {
 
-bool save_screenshot(const std::filesystem::path& file, int width, int height) {
-  if (width <= 0 || height <= 0) return false;
+std::vector<std::uint8_t> read_frame(int width, int height) {
+  if (width <= 0 || height <= 0) return {};
   const std::size_t row = static_cast<std::size_t>(width) * 3;
   std::vector<std::uint8_t> bottom_up(row * static_cast<std::size_t>(height));
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -21,7 +21,12 @@ bool save_screenshot(const std::filesystem::path& file, int width, int height) {
   for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y)
     std::copy_n(bottom_up.begin() + static_cast<long>((static_cast<std::size_t>(height) - 1 - y) * row), row,
                 top_down.begin() + static_cast<long>(y * row));
-  return view::write_png(file, width, height, top_down);
+  return top_down;
+}
+
+bool save_screenshot(const std::filesystem::path& file, int width, int height) {
+  if (width <= 0 || height <= 0) return false;
+  return view::write_png(file, width, height, read_frame(width, height));
 }
 
 std::filesystem::path next_screenshot_name(const std::filesystem::path& folder) {

@@ -20,6 +20,7 @@
 #include "app/window/gl.h"
 #include "app/window/gl_renderer.h"
 #include "app/window/screenshot.h"
+#include "app/window/sdl_video.h"
 #include "app/window/text_renderer.h"
 #include "app/window/url_opener.h"
 #include "engine/log/console.h"
@@ -28,28 +29,13 @@
 namespace app {
 namespace {
 
-constexpr int kWindowWidth = 1280;
-constexpr int kWindowHeight = 720;
 // The game counts some of its progress in frames, as on the phone: keep to the
 // phone's pace even where the display would go faster.
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // A stall (a dragged window, a debugger stop) counts as at most this much real time.
 constexpr double kMaxFrameSeconds = 0.25;
 
-struct SdlVideo {
-  SDL_Window* window = nullptr;
-  SDL_GLContext context = nullptr;
-  ~SdlVideo() {
-    if (context) SDL_GL_DeleteContext(context);
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
-  }
-};
-
-int fail(const std::string& what) {
-  std::cerr << "stuntworks: " << what << ": " << SDL_GetError() << '\n';
-  return 1;
-}
+using window::SdlVideo;
 
 std::set<long> requested_shots() {
   const char* env = std::getenv("STUNTWORKS_SCREENSHOT_AFTER");
@@ -214,17 +200,11 @@ int run_window(const Options& options) {
 }
 
 int run_window(SessionOptions options) {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail("cannot open a window");
   SdlVideo video;
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  video.window = SDL_CreateWindow("StuntWorks", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                                  kWindowHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!video.window) return fail("cannot open a window");
-  video.context = SDL_GL_CreateContext(video.window);
-  if (!video.context) return fail("cannot start OpenGL 2.1");
+  if (std::string why = window::open_video(video); !why.empty()) {
+    std::cerr << "stuntworks: " << why << '\n';
+    return 1;
+  }
   SDL_GL_SetSwapInterval(1);
   try {
     WindowGame game(std::move(options), video);

@@ -82,6 +82,14 @@ TEST(QaCommands, PlayerInput) {
        {"FAIL 4: move Goal 0 0 x: Z must be a number", "FAIL 5: move Goal onto Nowhere: no object at \"Nowhere\""}},
       {"boot\napp pause\napp resume\nexpect field Gadget.pauses == 1\napp sleep",
        {"ok 4", "FAIL 5: app sleep: unknown command; app takes: pause, resume"}},
+      {"boot\nshow Canvas/Hidden true\nexpect active Canvas/Hidden true\nshow Canvas/Hidden false\n"
+       "expect active Canvas/Hidden false\nshow Canvas/Hidden maybe",
+       {"ok 3", "ok 5", "FAIL 6: show Canvas/Hidden maybe: show takes true or false"}},
+      // Headless there is no picture: a screenshot is skipped; a name that could leave
+      // the folder never gets that far.
+      {"boot\nscreenshot menu_1\nscreenshot ../x\nscreenshot", {"FAIL 3: screenshot ../x: a screenshot name is",
+                                                               "FAIL 4: screenshot: usage: screenshot NAME"}},
+      {"screenshot early", {"FAIL 1: screenshot early: the game is not running"}},
   });
 }
 

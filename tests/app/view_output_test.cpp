@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/view/picture_check.h"
 #include "app/view/png_image.h"
 #include "app/view/web_address.h"
 
@@ -73,3 +74,24 @@ TEST(ViewOutput, ScreenshotPngHoldsThePixelsRowByRow) {
 }
 
 }  // namespace
+
+TEST(ViewOutput, AFlatFrameIsToldFromAPicture) {
+  auto frame = [](int pixels, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    std::vector<std::uint8_t> rgb;
+    for (int i = 0; i < pixels; ++i) rgb.insert(rgb.end(), {r, g, b});
+    return rgb;
+  };
+  EXPECT_TRUE(app::view::one_flat_colour({}));
+  EXPECT_TRUE(app::view::one_flat_colour(frame(1000, 0, 0, 0)));
+  // Dithering of a flat sky is still one colour.
+  auto sky = frame(1000, 120, 160, 200);
+  for (int i = 0; i < 1000; i += 7) sky[static_cast<std::size_t>(i) * 3] = 121;
+  EXPECT_TRUE(app::view::one_flat_colour(sky));
+  // A small caption on black is not enough; a scene with a road and buttons is.
+  auto caption = frame(1000, 0, 0, 0);
+  for (int i = 0; i < 10; ++i) caption[static_cast<std::size_t>(i) * 3] = 255;
+  EXPECT_TRUE(app::view::one_flat_colour(caption));
+  auto scene = frame(1000, 120, 160, 200);
+  for (int i = 500; i < 1000; ++i) scene[static_cast<std::size_t>(i) * 3 + 1] = 60;
+  EXPECT_FALSE(app::view::one_flat_colour(scene));
+}
