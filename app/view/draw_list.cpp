@@ -62,7 +62,9 @@ UiItem ui_item(const engine::Widget& w) {
     u.kind = WidgetKind::Image;
     u.sprite = img->sprite();
     u.fill = img->fill_amount();
-    engine::Color tint = sprite_tint(u.sprite);
+    u.picture = u.sprite.empty() ? Picture{Look::Plain, Icon::None, "", {}} : picture(u.sprite);
+    if (has_own_caption(w.game_object())) u.picture.caption.clear();
+    const engine::Color& tint = u.picture.color;
     u.color = {img->color_r * tint.r, img->color_g * tint.g, img->color_b * tint.b, img->color_a * tint.a};
   } else if (auto* txt = dynamic_cast<const engine::Text*>(&w)) {
     u.kind = WidgetKind::Text;
@@ -71,11 +73,13 @@ UiItem ui_item(const engine::Widget& w) {
   } else if (auto* btn = dynamic_cast<const engine::Button*>(&w)) {
     u.kind = WidgetKind::Button;
     u.pressable = btn->interactable();
+    u.has_picture = w.game_object().get_component<engine::Image>() != nullptr;
   } else if (auto* hold = dynamic_cast<const platform::DriveButton*>(&w)) {
     // Drawn as a button; a held one shows as pressed (the renderer's pressed look).
     u.kind = WidgetKind::Button;
     u.pressable = hold->interactable;
     u.held = hold->pressed;
+    u.has_picture = w.game_object().get_component<engine::Image>() != nullptr;
   } else if (auto* sl = dynamic_cast<const engine::Slider*>(&w)) {
     u.kind = WidgetKind::Slider;
     u.fill = slider_position(*sl);
@@ -95,6 +99,12 @@ bool is_known_widget(const engine::Widget& w) {
 Mat4 CameraView::projection(float aspect) const {
   return orthographic ? view::orthographic(orthographic_size, aspect, near_clip, far_clip)
                       : perspective(field_of_view, aspect, near_clip, far_clip);
+}
+
+bool has_own_caption(const engine::GameObject& o) {
+  for (const auto& child : o.children())
+    if (const auto* t = child->get_component<engine::Text>(); t && !t->text().empty()) return true;
+  return false;
 }
 
 std::vector<engine::Widget*> widgets_back_to_front(const engine::World& world) {

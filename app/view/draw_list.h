@@ -9,6 +9,7 @@
 
 #include "app/view/advert_layout.h"
 #include "app/view/mat4.h"
+#include "app/view/pictures.h"
 #include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/widget.h"
@@ -51,13 +52,15 @@ struct UiItem {
   WidgetKind kind = WidgetKind::Image;
   const engine::Widget* source = nullptr;
   engine::LayoutRect rect;
-  engine::Color color;     // Image: its colour, tinted after its picture
+  engine::Color color;     // Image: its picture's colour after the game's own colour of it
   std::string sprite;      // Image
+  Picture picture;         // Image: how its sprite is drawn
   float fill = 1;          // Image: fill amount; Slider: where the value sits, 0..1
   std::string text;        // Text
   float font_size = 0;     // Text, in canvas pixels
   bool pressable = false;  // Button and Slider: the player can use it
   bool held = false;       // a driving button that is pressed now (by mouse, key or bot)
+  bool has_picture = false;  // Button: its object shows a picture of its own under it
 };
 
 struct DrawList {
@@ -75,7 +78,10 @@ DrawList build_draw_list(const engine::World& world);
 // order, so children draw over their parents and later objects over earlier ones.
 std::vector<engine::Widget*> widgets_back_to_front(const engine::World& world);
 
-// Pictures are not loaded: each named picture gets a steady colour of its own, so
+// A control that carries its own words (a child text) shows them, not its picture's.
+bool has_own_caption(const engine::GameObject& o);
+
+// A steady colour of a picture's own, for the pictures the window has no look for, so
 // panels and icons stay apart on screen.
 engine::Color sprite_tint(const std::string& sprite);
 

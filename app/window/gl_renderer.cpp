@@ -11,23 +11,6 @@ void set_color(const engine::Color& c, float alpha_scale = 1) {
   glColor4f(c.r, c.g, c.b, c.a * alpha_scale);
 }
 
-void fill_rect(float x, float y, float w, float h) {
-  if (w <= 0 || h <= 0) return;
-  glBegin(GL_QUADS);
-  glVertex2f(x, y);
-  glVertex2f(x + w, y);
-  glVertex2f(x + w, y + h);
-  glVertex2f(x, y + h);
-  glEnd();
-}
-
-void frame_rect(float x, float y, float w, float h, float line) {
-  fill_rect(x, y, w, line);
-  fill_rect(x, y + h - line, w, line);
-  fill_rect(x, y + line, line, h - 2 * line);
-  fill_rect(x + w - line, y + line, line, h - 2 * line);
-}
-
 }  // namespace
 
 void GlRenderer::draw(const view::DrawList& list, const view::PointerInput& pointer, int width, int height) {
@@ -124,7 +107,10 @@ void GlRenderer::draw_ui(const view::DrawList& list, const view::PointerInput& p
   glLoadIdentity();
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  // Gradients and fading streaks blend their corners' colours.
+  glShadeModel(GL_SMOOTH);
   const float pixels_per_unit = static_cast<float>(vp.width) / view::kCanvasWidth;
+  pictures_.next_frame();
   for (const view::UiItem& u : list.ui) draw_widget(u, pointer, pixels_per_unit);
   for (const view::AdvertItem& a : list.adverts) draw_advert(a, pixels_per_unit);
 }
@@ -149,45 +135,41 @@ void GlRenderer::draw_widget(const view::UiItem& u, const view::PointerInput& po
   const engine::LayoutRect& r = u.rect;
   switch (u.kind) {
     case view::WidgetKind::Image:
-      // Filled pictures (bars, timers) fill from the left.
-      set_color(u.color);
-      fill_rect(r.x, r.y, r.width * u.fill, r.height);
+      pictures_.paint(u.picture, r, u.color, u.fill, pixels_per_unit);
       break;
     case view::WidgetKind::Text:
       text_.draw(u.text, u.font_size, r, pixels_per_unit);
       break;
     case view::WidgetKind::Button: {
-      // Drawn over the button's own picture: a light veil and an edge, darker while
-      // held, grey when the button cannot be pressed.
+      // A button without a picture of its own gets the game's blue box; its caption is
+      // its child text. Over it: darker and edged in gold while held, grey when it
+      // cannot be pressed.
       const bool held = u.held || pointer.pressed_button() == u.source;
-      const float line = std::max(2.f, 2.f / pixels_per_unit);
+      const float radius = std::min(r.width, r.height) * 0.18f;
+      if (!u.has_picture) pictures_.rounded_box(r, {0.16f, 0.42f, 0.78f, 0.95f}, radius, true);
       if (!u.pressable) {
-        glColor4f(0.45f, 0.45f, 0.45f, 0.55f);
-        fill_rect(r.x, r.y, r.width, r.height);
-        glColor4f(0.6f, 0.6f, 0.6f, 0.8f);
+        pictures_.rounded_box(r, {0.35f, 0.35f, 0.38f, 0.6f}, radius, false);
       } else if (held) {
-        glColor4f(0, 0, 0, 0.35f);
-        fill_rect(r.x, r.y, r.width, r.height);
+        pictures_.rounded_box(r, {0, 0, 0, 0.35f}, radius, false);
         glColor4f(1, 0.85f, 0.3f, 1);
-      } else {
-        glColor4f(1, 1, 1, 0.12f);
-        fill_rect(r.x, r.y, r.width, r.height);
-        glColor4f(1, 1, 1, 0.85f);
+        frame_rect(r.x, r.y, r.width, r.height, std::max(3.f, 2.f / pixels_per_unit));
       }
-      frame_rect(r.x, r.y, r.width, r.height, line);
       break;
     }
     case view::WidgetKind::Slider: {
-      glColor4f(0.08f, 0.08f, 0.10f, 0.85f);
-      fill_rect(r.x, r.y, r.width, r.height);
-      glColor4f(0.25f, 0.75f, 0.35f, 1);
+      const float radius = r.height / 2;
+      pictures_.rounded_box(r, {0.08f, 0.08f, 0.10f, 0.85f}, radius, false);
       const float inset = std::min(4.f, r.height / 4);
-      fill_rect(r.x + inset, r.y + inset, (r.width - 2 * inset) * u.fill, r.height - 2 * inset);
+      if (u.fill > 0)
+        pictures_.rounded_box({r.x + inset, r.y + inset, std::max(r.height - 2 * inset, (r.width - 2 * inset) * u.fill),
+                               r.height - 2 * inset},
+                              {0.25f, 0.75f, 0.35f, 1}, radius, false);
       if (u.pressable) {
-        const float knob = std::max(12.f, r.height * 0.6f);
+        const float knob = std::max(24.f, r.height * 1.4f);
         const bool held = pointer.dragged_slider() == u.source;
-        glColor4f(1, held ? 0.85f : 1, held ? 0.3f : 1, 1);
-        fill_rect(r.x + r.width * u.fill - knob / 2, r.y - r.height * 0.2f, knob, r.height * 1.4f);
+        const engine::LayoutRect k{r.x + r.width * u.fill - knob / 2, r.y + r.height / 2 - knob / 2, knob, knob};
+        pictures_.rounded_box(k, held ? engine::Color{1, 0.85f, 0.3f, 1} : engine::Color{0.95f, 0.95f, 0.97f, 1},
+                              knob / 2, false);
       }
       break;
     }

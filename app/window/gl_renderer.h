@@ -6,13 +6,14 @@
 #include "app/view/draw_list.h"
 #include "app/view/pointer.h"
 #include "app/view/primitive_mesh.h"
+#include "app/window/picture_painter.h"
 #include "app/window/text_renderer.h"
 
 namespace app::window {
 
 class GlRenderer {
  public:
-  explicit GlRenderer(TextRenderer& text) : text_(text) {}
+  explicit GlRenderer(TextRenderer& text) : text_(text), pictures_(text) {}
 
   // `width` x `height` are the drawable's pixels.
   void draw(const view::DrawList& list, const view::PointerInput& pointer, int width, int height);
@@ -25,6 +26,7 @@ class GlRenderer {
   void draw_advert(const view::AdvertItem& a, float pixels_per_unit);
 
   TextRenderer& text_;
+  PicturePainter pictures_;
   std::vector<view::FlatTriangle> scratch_;
 };
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/view/caption_fit.h"
 #include "engine/log/console.h"
 
 namespace app::window {
@@ -50,6 +51,7 @@ const TextRenderer::Entry* TextRenderer::texture_for(const std::string& text, in
   }
   if (TTF_SetFontSize(font_, pixel_size) != 0) return nullptr;
   const SDL_Color white{255, 255, 255, 255};
+  // A wrap width of 0 breaks only at the text's own line breaks.
   SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), white, static_cast<Uint32>(wrap_pixels));
   if (!rendered) return nullptr;  // text the font cannot lay out: nothing to show
   // Bytes R, G, B, A in memory, as GL_RGBA reads them.
@@ -77,16 +79,26 @@ const TextRenderer::Entry* TextRenderer::texture_for(const std::string& text, in
 void TextRenderer::draw(const std::string& text, float font_size, const engine::LayoutRect& rect,
                         float pixels_per_unit, engine::Color color) {
   if (!font_ || text.empty() || !(pixels_per_unit > 0)) return;
+  // Fitted to its box: smaller rather than broken inside a word.
+  const view::CaptionLayout layout = view::fit_caption(text, font_size, rect);
+  std::string lines;
+  for (const std::string& l : layout.lines) lines += (lines.empty() ? "" : "\n") + l;
+  if (lines.empty()) return;
   // Sizes outside this range are scene mistakes; rendering them would only waste memory.
-  const int px = std::clamp(static_cast<int>(std::lround(font_size * pixels_per_unit)), 1, 400);
-  const int wrap = std::clamp(static_cast<int>(rect.width * pixels_per_unit), 0, 8192);
-  const Entry* e = texture_for(text, px, wrap);
+  const int px = std::clamp(static_cast<int>(std::lround(layout.font_size * pixels_per_unit)), 1, 400);
+  const Entry* e = texture_for(lines, px, 0);
   if (!e) return;
-  const float w = static_cast<float>(e->width) / pixels_per_unit;
-  const float h = static_cast<float>(e->height) / pixels_per_unit;
+  float w = static_cast<float>(e->width) / pixels_per_unit;
+  float h = static_cast<float>(e->height) / pixels_per_unit;
+  // The font's own kerning can make a line a little wider than the layout reckoned:
+  // squeeze it into the box rather than let it spill over.
+  if (const float room = rect.width * (1 - view::kCaptionInset); w > room && w > 0) {
+    h *= room / w;
+    w = room;
+  }
   const float x = rect.x + (rect.width - w) / 2;
   const float y = rect.y + (rect.height - h) / 2;
-  const float shadow = std::max(1.f, font_size / 20.f);
+  const float shadow = std::max(1.f, layout.font_size / 20.f);
 
   glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, e->texture);

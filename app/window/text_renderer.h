@@ -24,7 +24,8 @@ class TextRenderer {
   TextRenderer& operator=(const TextRenderer&) = delete;
 
   bool available() const { return font_ != nullptr; }
-  // Draws `text` centred in `rect` (canvas units, in the current canvas projection);
+  // Draws `text` centred in `rect` (canvas units, in the current canvas projection),
+  // shrunk and broken between words until it fits (app/view/caption_fit.h);
   // `pixels_per_unit` is how many window pixels one canvas unit covers, so the
   // glyphs are rendered at the size they show. Light texts get a dark shadow.
   void draw(const std::string& text, float font_size, const engine::LayoutRect& rect, float pixels_per_unit,
