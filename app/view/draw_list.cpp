@@ -126,6 +126,7 @@ DrawList build_draw_list(const engine::World& world) {
     return true;
   });
   for (engine::Widget* w : widgets_back_to_front(world)) list.ui.push_back(ui_item(*w));
+  list.gauges = read_gauges(world, list.ui);
   // Adverts sit over the game, as the phone's ads SDK draws them: banners as strips,
   // a full-screen advert as a card over everything.
   if (const auto* sdk = world.service<platform::MobileAds>()) {

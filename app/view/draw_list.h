@@ -4,10 +4,12 @@
 //
 // Pointers in a DrawList (mesh data, source widgets) belong to the world and are only
 // good until its next frame: build the list, draw it, then let the world run on.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/view/advert_layout.h"
+#include "app/view/hud_gauges.h"
 #include "app/view/mat4.h"
 #include "app/view/pictures.h"
 #include "engine/core/world.h"
@@ -67,6 +69,7 @@ struct DrawList {
   CameraView camera;
   std::vector<MeshItem> meshes;
   std::vector<UiItem> ui;  // back to front
+  std::optional<Gauges> gauges;  // a car level's speedometer and nitro light
   // Over the game's own UI, as a phone's ads SDK draws its views over the app. The
   // simulated SDK does not tell yet what it has on screen, so this stays empty.
   std::vector<AdvertItem> adverts;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/window/gauge_painter.h"
 #include "app/window/gl.h"
 
 namespace app::window {
@@ -111,7 +112,10 @@ void GlRenderer::draw_ui(const view::DrawList& list, const view::PointerInput& p
   glShadeModel(GL_SMOOTH);
   const float pixels_per_unit = static_cast<float>(vp.width) / view::kCanvasWidth;
   pictures_.next_frame();
-  for (const view::UiItem& u : list.ui) draw_widget(u, pointer, pixels_per_unit);
+  for (std::size_t i = 0; i < list.ui.size(); ++i) {
+    draw_widget(list.ui[i], pointer, pixels_per_unit);
+    if (list.gauges && list.gauges->after == i + 1) draw_gauges(*list.gauges, pictures_, text_, pixels_per_unit);
+  }
   for (const view::AdvertItem& a : list.adverts) draw_advert(a, pixels_per_unit);
 }
 

@@ -195,12 +195,17 @@ void PicturePainter::paint(const view::Picture& p, const engine::LayoutRect& r, 
     case view::Look::IconOnly:
       icon(p.icon, r, tint.a);
       return;
-    case view::Look::Glow:
-      rounded_box({r.x, r.y, r.width, r.height}, {tint.r, tint.g, tint.b, tint.a * 0.5f}, radius, false);
-      glLineWidth(3);
-      glColor4f(tint.r, tint.g, tint.b, tint.a);
-      frame_rect(r.x, r.y, r.width, r.height, 4);
+    case view::Look::Glow: {
+      // A small glow (a star being won) is a round halo; a large one (the chosen level)
+      // also gets a bright edge.
+      const bool large = r.width > 150 && r.height > 150;
+      rounded_box(r, {tint.r, tint.g, tint.b, tint.a * 0.5f}, large ? radius : std::min(r.width, r.height) / 2, false);
+      if (large) {
+        glColor4f(tint.r, tint.g, tint.b, tint.a);
+        frame_rect(r.x, r.y, r.width, r.height, 4);
+      }
       return;
+    }
     case view::Look::LockVeil: {
       rounded_box(r, tint, radius, false);
       // The lock sits low, under the level number, which stays readable.

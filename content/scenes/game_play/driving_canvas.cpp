@@ -58,9 +58,12 @@ void add_rc_panel(engine::World& w, GameObject& driving, GameObject& root, game:
   add_control(w, panel, "reset", {1680, 20, 100, 100}, {call(root, kUi, "Reset")});
   add_image(w, panel, "CoinIcon", "coin_icon", {20, 20, 80, 80});
   ui.coins = text_ref(add_text(w, panel, "coins", "0", 48, {110, 30, 200, 60}));
+  // Small captions over the read-outs, so the numbers say what they count.
+  add_text(w, panel, "lives_label", "LIVES", 24, {380, 0, 100, 34});
   ui.lives_txt = text_ref(add_text(w, panel, "lives_txt", "0", 48, {380, 30, 100, 60}));
   ui.heart1 = add_image(w, panel, "heart1", "heart", {480, 20, 80, 80}, false).game_object().ref();
   ui.heart2 = add_image(w, panel, "heart2", "heart", {570, 20, 80, 80}, false).game_object().ref();
+  add_text(w, panel, "level_label", "LEVEL", 24, {900, 0, 120, 30});
   ui.LevelNoTxt = text_ref(add_text(w, panel, "LevelNoTxt", "1", 48, {900, 20, 120, 60}));
   ui.checkpoint_image = add_image(w, panel, "checkpoint_image", "checkpoint_saved", {760, 140, 400, 80}, false)
                             .game_object()
@@ -69,8 +72,11 @@ void add_rc_panel(engine::World& w, GameObject& driving, GameObject& root, game:
 
   engine::Ref<GameObject>* lit[3] = {&ui.startani1, &ui.startani2, &ui.startani3};
   engine::Ref<GameObject>* glow[3] = {&ui.startanicom1, &ui.startanicom2, &ui.startanicom3};
+  add_text(w, panel, "stars_label", "STARS", 24, {1300, 120, 320, 30});
   for (int i = 0; i < 3; ++i) {
     const float x = 1300 + 110.f * static_cast<float>(i);
+    // The empty slot under each star, so the player sees how many are still to win.
+    add_image(w, panel, "starslot" + std::to_string(i + 1), "star_empty", {x + 15, 35, 70, 70});
     *lit[i] = add_image(w, panel, "startani" + std::to_string(i + 1), "star_lit", {x, 20, 100, 100}, false)
                   .game_object()
                   .ref();
