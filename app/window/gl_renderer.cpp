@@ -14,7 +14,8 @@ void set_color(const engine::Color& c, float alpha_scale = 1) {
 
 }  // namespace
 
-void GlRenderer::draw(const view::DrawList& list, const view::PointerInput& pointer, int width, int height) {
+void GlRenderer::draw(const view::DrawList& list, const view::PointerInput& pointer, int width, int height,
+                      const std::string& corner_note) {
   // The bars around the canvas.
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, width, height);
@@ -29,6 +30,11 @@ void GlRenderer::draw(const view::DrawList& list, const view::PointerInput& poin
   glEnable(GL_SCISSOR_TEST);
   draw_scene(list, vp);
   draw_ui(list, pointer, vp);
+  if (!corner_note.empty()) {
+    const float ppu = static_cast<float>(vp.width) / view::kCanvasWidth;
+    pictures_.rounded_box({8, 8, 150, 44}, {0, 0, 0, 0.6f}, 10, false);
+    text_.draw(corner_note, 30, {8, 8, 150, 44}, ppu, {0.6f, 1, 0.6f, 1});
+  }
   glDisable(GL_SCISSOR_TEST);
   text_.end_frame();
 }

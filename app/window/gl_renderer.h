@@ -1,6 +1,7 @@
 #pragma once
 // Draws a frame's draw list: the scene through its camera with flat shading, then the
 // UI on the 1920 x 1080 canvas, both letterboxed into the window.
+#include <string>
 #include <vector>
 
 #include "app/view/draw_list.h"
@@ -16,7 +17,9 @@ class GlRenderer {
   explicit GlRenderer(TextRenderer& text) : text_(text), pictures_(text) {}
 
   // `width` x `height` are the drawable's pixels.
-  void draw(const view::DrawList& list, const view::PointerInput& pointer, int width, int height);
+  // `corner_note` (the F3 frame rate) is shown small at the top left when not empty.
+  void draw(const view::DrawList& list, const view::PointerInput& pointer, int width, int height,
+            const std::string& corner_note = {});
 
  private:
   void draw_scene(const view::DrawList& list, const view::Viewport& vp);

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -12,11 +13,13 @@
 
 #include "app/session.h"
 #include "app/view/draw_list.h"
+#include "app/view/back_key.h"
 #include "app/view/drive_keys.h"
 #include "app/view/pointer.h"
 #include "app/view/text_entry.h"
 #include "app/window/audio_out.h"
 #include "app/window/frame_shots.h"
+#include "app/window/game_pad.h"
 #include "app/window/gl.h"
 #include "app/window/gl_renderer.h"
 #include "app/window/screenshot.h"
@@ -37,6 +40,8 @@ constexpr double kMaxFrameSeconds = 0.25;
 
 using window::SdlVideo;
 
+constexpr const char* kFullscreenKey = "window_fullscreen";
+
 std::set<long> requested_shots() {
   const char* env = std::getenv("STUNTWORKS_SCREENSHOT_AFTER");
   if (!env || !*env) return {};
@@ -55,6 +60,8 @@ class WindowGame {
       w.device().set_url_handler([this](const std::string& url) { urls_.open(url); });
     });
     session_.boot();
+    // The window's own settings live in the progress store beside the game's.
+    if (session_.prefs().get_int(kFullscreenKey) == 1) set_fullscreen(true);
   }
 
   int run() {
@@ -67,15 +74,20 @@ class WindowGame {
       const Uint64 now = SDL_GetPerformanceCounter();
       const double dt = std::clamp(static_cast<double>(now - last) / ticks, 0.0, kMaxFrameSeconds);
       last = now;
-      session_.clock().advance(dt);
-      world.frame();
+      // In the background the game stands still, as a phone app does; the window is
+      // still drawn, so it shows where the player left it.
+      if (!in_background_) {
+        session_.clock().advance(dt);
+        world.frame();
+      }
       if (world.device().quit_requested()) break;
+      count_frame(dt);
       urls_.reap();
       audio_.update(world);
 
       int width = 0, height = 0;
       SDL_GL_GetDrawableSize(video_.window, &width, &height);
-      renderer_.draw(view::build_draw_list(world), pointer_, width, height);
+      renderer_.draw(view::build_draw_list(world), pointer_, width, height, show_fps_ ? fps_text_ : std::string());
       ++frame;
       if (screenshot_key_) {
         screenshot_key_ = false;
@@ -92,7 +104,7 @@ class WindowGame {
   }
 
  private:
-  // False when the player closes the window or presses Escape.
+  // False when the player closes the window.
   bool handle_events(engine::World& world) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -100,8 +112,10 @@ class WindowGame {
         case SDL_QUIT:
           return false;
         case SDL_KEYDOWN:
-          if (e.key.keysym.sym == SDLK_ESCAPE) return false;
+          if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) escape(world);
           if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) screenshot_key_ = true;
+          if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) set_fullscreen(!fullscreen_);
+          if (e.key.keysym.sym == SDLK_F3 && !e.key.repeat) show_fps_ = !show_fps_;
           if (e.key.keysym.sym == SDLK_BACKSPACE) typing_.backspace();
           if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) typing_.enter();
           drive_key(world, e.key.keysym.sym, true);
@@ -110,7 +124,8 @@ class WindowGame {
           drive_key(world, e.key.keysym.sym, false);
           break;
         case SDL_WINDOWEVENT:
-          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keys_.release_all(world);
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) to_background(world, true);
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) to_background(world, false);
           break;
         case SDL_TEXTINPUT:
           typing_.type(e.text.text);
@@ -133,10 +148,53 @@ class WindowGame {
           if (e.button.button == SDL_BUTTON_LEFT) pointer_.release(world, canvas_point(e.button.x, e.button.y));
           break;
         default:
+          pad_.handle(world, e);
           break;
       }
     }
     return true;
+  }
+
+  // Escape steps back: it closes an advert, pauses a level, closes a panel, and on the
+  // main menu asks whether to quit. Closing the window quits at once.
+  void escape(engine::World& world) {
+    if (auto* ads = world.service<platform::MobileAds>(); ads && ads->full_screen_showing()) {
+      ads->close_full_screen();
+      return;
+    }
+    if (typing_.focused()) {
+      typing_.enter();
+      SDL_StopTextInput();
+      return;
+    }
+    view::press_back(world);
+  }
+
+  void to_background(engine::World& world, bool away) {
+    if (away == in_background_) return;
+    in_background_ = away;
+    keys_.release_all(world);
+    world.set_app_paused(away);
+    engine::console().log(away ? "Window in the background: the game is paused" : "Window back: the game goes on");
+  }
+
+  void set_fullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(video_.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+      engine::console().warning(std::string("Cannot change to full screen: ") + SDL_GetError());
+      return;
+    }
+    fullscreen_ = on;
+    session_.prefs().set_int(kFullscreenKey, on ? 1 : 0);
+  }
+
+  // The F3 read-out: frames drawn over the last half second of real time.
+  void count_frame(double dt) {
+    fps_seconds_ += dt;
+    ++fps_frames_;
+    if (fps_seconds_ < 0.5) return;
+    fps_text_ = std::to_string(static_cast<int>(std::lround(fps_frames_ / fps_seconds_))) + " fps";
+    fps_seconds_ = 0;
+    fps_frames_ = 0;
   }
 
   // Driving keys; while the player types a name they are letters, not pedals.
@@ -183,8 +241,15 @@ class WindowGame {
   view::PointerInput pointer_;
   view::TextEntry typing_;
   view::DriveKeys keys_;
+  window::GamePad pad_{keys_};
   std::set<long> shots_;
   bool screenshot_key_ = false;
+  bool in_background_ = false;
+  bool fullscreen_ = false;
+  bool show_fps_ = false;
+  std::string fps_text_;
+  double fps_seconds_ = 0;
+  int fps_frames_ = 0;
   Uint64 frame_start_ = SDL_GetPerformanceCounter();
 };
 
@@ -201,7 +266,7 @@ int run_window(const Options& options) {
 
 int run_window(SessionOptions options) {
   SdlVideo video;
-  if (std::string why = window::open_video(video); !why.empty()) {
+  if (std::string why = window::open_video(video, SDL_INIT_GAMECONTROLLER); !why.empty()) {
     std::cerr << "stuntworks: " << why << '\n';
     return 1;
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/view/drive_keys.h"
+#include "app/view/pad_drive.h"
 #include "app/view/pointer.h"
 #include "platform/vehicle/DriveButton.h"
 #include "platform/vehicle/VehicleController.h"
@@ -70,3 +71,27 @@ TEST(ViewPointerHold, ADrivingButtonIsHeldFromPressToRelease) {
 }
 
 }  // namespace
+
+
+TEST(ViewPadDrive, SticksAndTriggersBecomeTheDrivingHolds) {
+  using app::view::PadAxes;
+  struct Case {
+    PadAxes axes;
+    bool gas, brake, left, right;
+  };
+  const Case cases[] = {
+      {{}, false, false, false, false},
+      {{0.2f, 0.1f, 0.1f}, false, false, false, false},  // resting off zero
+      {{-0.8f, 0, 1}, true, false, true, false},
+      {{0.9f, 1, 0}, false, true, false, true},
+      {{0, 0, 0, false, true}, false, false, false, true},
+      {{-0.9f, 0, 0, false, true}, false, false, false, false},  // both ways: neither
+  };
+  for (const Case& c : cases) {
+    const app::view::PadHold h = app::view::pad_hold(c.axes);
+    EXPECT_EQ(h.gas, c.gas);
+    EXPECT_EQ(h.brake, c.brake);
+    EXPECT_EQ(h.left, c.left);
+    EXPECT_EQ(h.right, c.right);
+  }
+}
