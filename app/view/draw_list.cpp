@@ -4,10 +4,13 @@
 #include <cstdint>
 
 #include "engine/render/camera.h"
+#include "app/view/text_entry.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/menu/Profile_Chnage.h"
 #include "platform/ads/mobile_ads.h"
 #include "platform/vehicle/DriveButton.h"
 
@@ -66,6 +69,12 @@ UiItem ui_item(const engine::Widget& w) {
     if (has_own_caption(w.game_object())) u.picture.caption.clear();
     const engine::Color& tint = u.picture.color;
     u.color = {img->color_r * tint.r, img->color_g * tint.g, img->color_b * tint.b, img->color_a * tint.a};
+  } else if (auto* field = dynamic_cast<const engine::InputField*>(&w)) {
+    u.kind = WidgetKind::Field;
+    u.placeholder = field->text().empty() || is_placeholder(field->text());
+    u.text = u.placeholder ? std::string(game::kNoName) : field->text();
+    u.font_size = field->font_size;
+    u.pressable = field->interactable;
   } else if (auto* txt = dynamic_cast<const engine::Text*>(&w)) {
     u.kind = WidgetKind::Text;
     u.text = txt->text();

@@ -48,7 +48,7 @@ struct MeshItem {
   const std::vector<int>* triangles = nullptr;
 };
 
-enum class WidgetKind { Image, Text, Button, Slider };
+enum class WidgetKind { Image, Text, Field, Button, Slider };
 
 struct UiItem {
   WidgetKind kind = WidgetKind::Image;
@@ -58,7 +58,8 @@ struct UiItem {
   std::string sprite;      // Image
   Picture picture;         // Image: how its sprite is drawn
   float fill = 1;          // Image: fill amount; Slider: where the value sits, 0..1
-  std::string text;        // Text
+  std::string text;        // Text and Field
+  bool placeholder = false;  // Field: it shows only the game's stand-in name
   float font_size = 0;     // Text, in canvas pixels
   bool pressable = false;  // Button and Slider: the player can use it
   bool held = false;       // a driving button that is pressed now (by mouse, key or bot)
@@ -70,6 +71,10 @@ struct DrawList {
   std::vector<MeshItem> meshes;
   std::vector<UiItem> ui;  // back to front
   std::optional<Gauges> gauges;  // a car level's speedometer and nitro light
+  // The text field the keyboard types into (set by the window), and whether its last
+  // key was refused because the field is full.
+  const engine::Widget* focused_field = nullptr;
+  bool field_full = false;
   // Over the game's own UI, as a phone's ads SDK draws its views over the app. The
   // simulated SDK does not tell yet what it has on screen, so this stays empty.
   std::vector<AdvertItem> adverts;

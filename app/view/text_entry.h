@@ -1,6 +1,9 @@
 #pragma once
 // Typing into the game's text fields from a keyboard: a click focuses the field under
-// the pointer, typed text and Backspace edit it, Enter ends the edit.
+// the pointer, typed text and Backspace edit it, Enter ends the edit. The game's
+// stand-in name ("No Name") is a placeholder: the first key typed replaces it instead
+// of adding to it. A name holds at most kMaxCharacters characters; typing past that is
+// refused, and the field says so.
 #include <string>
 
 #include "app/view/pointer.h"
@@ -13,6 +16,13 @@ class World;
 
 namespace app::view {
 
+inline constexpr int kMaxCharacters = 20;
+
+// The text a field shows when it holds only the game's stand-in name.
+bool is_placeholder(const std::string& text);
+// Characters (not bytes) of a UTF-8 text.
+int character_count(const std::string& text);
+
 class TextEntry {
  public:
   // Focuses the topmost active text field under the point, or none.
@@ -24,9 +34,12 @@ class TextEntry {
   // Ends the edit and lets go of the field.
   void enter();
   engine::InputField* focused() const { return focused_.get(); }
+  // The last key was refused: the name is full.
+  bool refused() const { return refused_; }
 
  private:
   engine::Ref<engine::InputField> focused_;
+  bool refused_ = false;
 };
 
 // `text` without its last UTF-8 character.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/view/caption_fit.h"
+#include "app/view/text_entry.h"
 #include "app/window/gauge_painter.h"
 #include "app/window/gl.h"
 
@@ -118,11 +120,39 @@ void GlRenderer::draw_ui(const view::DrawList& list, const view::PointerInput& p
   glShadeModel(GL_SMOOTH);
   const float pixels_per_unit = static_cast<float>(vp.width) / view::kCanvasWidth;
   pictures_.next_frame();
+  ++frames_;
+  focused_field_ = list.focused_field;
+  field_full_ = list.field_full;
   for (std::size_t i = 0; i < list.ui.size(); ++i) {
     draw_widget(list.ui[i], pointer, pixels_per_unit);
     if (list.gauges && list.gauges->after == i + 1) draw_gauges(*list.gauges, pictures_, text_, pixels_per_unit);
   }
   for (const view::AdvertItem& a : list.adverts) draw_advert(a, pixels_per_unit);
+}
+
+void GlRenderer::draw_field(const view::UiItem& u, bool focused, float pixels_per_unit) {
+  const engine::LayoutRect& r = u.rect;
+  // The stand-in name is grey: it is what an empty name becomes, not something typed.
+  const engine::Color ink = u.placeholder ? engine::Color{0.62f, 0.66f, 0.72f, 1} : engine::Color{1, 1, 1, 1};
+  const view::CaptionLayout l = view::fit_caption(u.text, u.font_size, r);
+  text_.draw(u.text, u.font_size, r, pixels_per_unit, ink);
+  if (!focused) return;
+  // The focus: a gold edge, a caret after the text that blinks twice a second, and the
+  // count of characters against the limit, red once the field is full.
+  glColor4f(1, 0.8f, 0.25f, 1);
+  frame_rect(r.x - 6, r.y - 6, r.width + 12, r.height + 12, 3);
+  const float text_width = u.placeholder ? 0 : view::caption_width(l.lines.empty() ? "" : l.lines.back(), l.font_size);
+  if ((frames_ / 30) % 2 == 0) {
+    glColor4f(1, 1, 1, 0.95f);
+    fill_rect(r.x + r.width / 2 + text_width / 2 + 4, r.y + r.height * 0.18f, 3, r.height * 0.64f);
+  }
+  const int count = u.placeholder ? 0 : view::character_count(u.text);
+  const bool full = count >= view::kMaxCharacters;
+  text_.draw(std::to_string(count) + "/" + std::to_string(view::kMaxCharacters), 24,
+             {r.x + r.width - 90, r.y + r.height + 8, 90, 30}, pixels_per_unit,
+             full || field_full_ ? engine::Color{1, 0.35f, 0.3f, 1} : engine::Color{0.8f, 0.85f, 0.9f, 1});
+  if (full)
+    text_.draw("Name is full", 24, {r.x, r.y + r.height + 8, r.width - 100, 30}, pixels_per_unit, {1, 0.35f, 0.3f, 1});
 }
 
 void GlRenderer::draw_advert(const view::AdvertItem& a, float pixels_per_unit) {
@@ -149,6 +179,9 @@ void GlRenderer::draw_widget(const view::UiItem& u, const view::PointerInput& po
       break;
     case view::WidgetKind::Text:
       text_.draw(u.text, u.font_size, r, pixels_per_unit);
+      break;
+    case view::WidgetKind::Field:
+      draw_field(u, focused_field_ == u.source, pixels_per_unit);
       break;
     case view::WidgetKind::Button: {
       // A button without a picture of its own gets the game's blue box; its caption is

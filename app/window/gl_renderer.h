@@ -27,9 +27,13 @@ class GlRenderer {
   void draw_ui(const view::DrawList& list, const view::PointerInput& pointer, const view::Viewport& vp);
   void draw_widget(const view::UiItem& u, const view::PointerInput& pointer, float pixels_per_unit);
   void draw_advert(const view::AdvertItem& a, float pixels_per_unit);
+  void draw_field(const view::UiItem& u, bool focused, float pixels_per_unit);
 
   TextRenderer& text_;
   PicturePainter pictures_;
+  unsigned frames_ = 0;
+  const engine::Widget* focused_field_ = nullptr;
+  bool field_full_ = false;
   std::vector<view::FlatTriangle> scratch_;
 };
 

@@ -87,7 +87,10 @@ class WindowGame {
 
       int width = 0, height = 0;
       SDL_GL_GetDrawableSize(video_.window, &width, &height);
-      renderer_.draw(view::build_draw_list(world), pointer_, width, height, show_fps_ ? fps_text_ : std::string());
+      view::DrawList list = view::build_draw_list(world);
+      list.focused_field = typing_.focused();
+      list.field_full = typing_.refused();
+      renderer_.draw(list, pointer_, width, height, show_fps_ ? fps_text_ : std::string());
       ++frame;
       if (screenshot_key_) {
         screenshot_key_ = false;

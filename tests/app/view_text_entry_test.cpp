@@ -39,4 +39,32 @@ TEST(ViewTextEntry, AClickFocusesTheFieldAndTypingEditsIt) {
   EXPECT_EQ(entry.focused(), nullptr) << "a locked field takes no typing";
 }
 
+// The game's stand-in name is a placeholder: typing replaces it; a name stops at the
+// limit in whole characters and says it refused the rest.
+TEST(ViewTextEntry, TheStandInNameIsReplacedAndANameHasALimit) {
+  testing_support::TestWorld w;
+  auto& field = w->create_object("Name").add_component<engine::InputField>();
+  field.set_rect({100, 100, 400, 60});
+  field.set_text("No Name");
+  app::view::TextEntry entry;
+  entry.focus_at(w.world(), {150, 120});
+  entry.type("R");
+  EXPECT_EQ(field.text(), "R");
+  field.set_text("No Name");
+  entry.backspace();
+  EXPECT_EQ(field.text(), "") << "one Backspace clears the stand-in";
+
+  const std::string nineteen(app::view::kMaxCharacters - 1, 'a');
+  field.set_text(nineteen);
+  entry.type("\xC3\xAB\xC3\xAB");  // two characters, one of them too many
+  EXPECT_EQ(field.text(), nineteen + "\xC3\xAB");
+  EXPECT_EQ(app::view::character_count(field.text()), app::view::kMaxCharacters);
+  EXPECT_TRUE(entry.refused());
+  entry.type("b");
+  EXPECT_EQ(field.text(), nineteen + "\xC3\xAB");
+  entry.backspace();
+  EXPECT_FALSE(entry.refused());
+  EXPECT_EQ(field.text(), nineteen);
+}
+
 }  // namespace
