@@ -8,13 +8,15 @@ namespace game {
 // The master volume is taken from each slider before its stored value is put in, so
 // it ends at the music slider's earlier value. The stored values are only shown here:
 // going through the change bindings would store the music value divided by 17 again
-// and shrink it every time the panel opens.
+// and shrink it every time the panel opens. The music slider counts in steps and the
+// store keeps the share, so the share is shown times 17: the knob stands where the
+// player left it.
 void controlsscript::start() {
   engine::PrefsStore& prefs = world().prefs();
   world().set_master_volume(volume->value());
   volume->set_value_without_notify(prefs.get_float("sound"));
   world().set_master_volume(music->value());
-  music->set_value_without_notify(prefs.get_float("music"));
+  music->set_value_without_notify(prefs.get_float("music") * kMusicSteps);
 }
 
 void controlsscript::volume_set() {

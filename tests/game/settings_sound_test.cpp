@@ -76,7 +76,8 @@ TEST_F(SettingsSound, StartShowsStoredValuesAndLeavesMasterAtMusicSlidersEarlier
   c.game_object().set_active(true);
   w.frames(1);
   EXPECT_FLOAT_EQ(c.volume->value(), 0.3f);
-  EXPECT_FLOAT_EQ(c.music->value(), 0.5f);
+  // The stored share times the slider's 17 steps: the knob where the player left it.
+  EXPECT_FLOAT_EQ(c.music->value(), 0.5f * 17);
   EXPECT_FLOAT_EQ(w->master_volume(), 0.6f);
   // Opening the panel stores nothing: the music share is not divided by 17 again.
   EXPECT_FLOAT_EQ(w.prefs().get_float("sound"), 0.3f);
