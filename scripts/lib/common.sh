@@ -5,12 +5,14 @@
 
 STUNTWORKS_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
-# Everything the build, the tests and the benchmarks need on a fresh Debian machine.
+# Everything the build, the tests and the benchmarks need on a fresh Debian machine
+# (xvfb and xauth: the window's screenshots in scripts/test, on a machine without a display).
 STUNTWORKS_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache
   libsqlite3-dev libbullet-dev libsdl2-dev libsdl2-ttf-dev libgl-dev fonts-dejavu-core
   nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth
 )
 
 say() { printf '==> %s\n' "$*"; }
