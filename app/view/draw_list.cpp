@@ -11,7 +11,11 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/menu/Profile_Chnage.h"
+#include "app/bot/driver_bot.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
 #include "platform/ads/mobile_ads.h"
+#include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/DriveButton.h"
 
 namespace app::view {
@@ -129,11 +133,17 @@ std::vector<engine::Widget*> widgets_back_to_front(const engine::World& world) {
 DrawList build_draw_list(const engine::World& world) {
   DrawList list;
   list.camera = camera_view(world);
+  list.environment = scene_environment(world);
   world.for_each_active_object([&](engine::GameObject& o) {
     for (engine::MeshRenderer* r : o.get_components<engine::MeshRenderer>())
       if (r->is_active_and_enabled()) list.meshes.push_back(mesh_item(*r));
     return true;
   });
+  for (const MeshItem& m : list.meshes)
+    if (m.material && (*m.material == "road" || *m.material == "ramp")) {
+      const float y = m.model.at(1, 3) - kGroundBelowRoad;
+      list.ground_y = list.ground_y ? std::min(*list.ground_y, y) : y;
+    }
   for (engine::Widget* w : widgets_back_to_front(world)) list.ui.push_back(ui_item(*w));
   list.gauges = read_gauges(world, list.ui);
   // Adverts sit over the game, as the phone's ads SDK draws them: banners as strips,
@@ -144,6 +154,27 @@ DrawList build_draw_list(const engine::World& world) {
     if (auto shown = sdk->full_screen_advert()) list.adverts.push_back(full_screen_card(shown->unit_id));
   }
   return list;
+}
+
+void add_shadows(engine::World& world, DrawList& list) {
+  const platform::VehicleController* car = bot::active_car(world);
+  if (!car || !car->game_object().active_in_hierarchy()) return;
+  const engine::Vec3 p = car->transform().position();
+  const engine::Rigidbody* own = car->game_object().get_component<engine::Rigidbody>();
+  // From a little above the car straight down: the first thing that is not the car.
+  for (const engine::RaycastHit& hit : world.physics().raycast_all({p.x, p.y + 1, p.z}, {0, -1, 0}, 60,
+                                                                  engine::kAllLayers, engine::QueryTriggers::Ignore)) {
+    if (hit.rigidbody == own || hit.game_object == &car->game_object()) continue;
+    // Fainter and wider the higher the car flies.
+    const float height = std::max(0.f, hit.distance - 1);
+    Shadow s;
+    s.point = hit.point;
+    s.normal = hit.normal;
+    s.radius = 1.8f + height * 0.05f;
+    s.darkness = std::clamp(0.55f - height * 0.02f, 0.12f, 0.55f);
+    list.shadows.push_back(s);
+    return;
+  }
 }
 
 engine::Color sprite_tint(const std::string& sprite) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/view/advert_layout.h"
+#include "app/view/environment.h"
 #include "app/view/hud_gauges.h"
 #include "app/view/mat4.h"
 #include "app/view/pictures.h"
@@ -66,8 +67,19 @@ struct UiItem {
   bool has_picture = false;  // Button: its object shows a picture of its own under it
 };
 
+// A soft shadow on the surface under a body.
+struct Shadow {
+  engine::Vec3 point, normal{0, 1, 0};
+  float radius = 1.5f;
+  float darkness = 0.5f;
+};
+
 struct DrawList {
   CameraView camera;
+  Environment environment;
+  // The ground far below the tracks (none in scenes without a road).
+  std::optional<float> ground_y;
+  std::vector<Shadow> shadows;  // filled by add_shadows
   std::vector<MeshItem> meshes;
   std::vector<UiItem> ui;  // back to front
   std::optional<Gauges> gauges;  // a car level's speedometer and nitro light
@@ -81,6 +93,13 @@ struct DrawList {
 };
 
 DrawList build_draw_list(const engine::World& world);
+
+// The shadow of the car being driven on what lies under it (a ray down through the
+// physics world, so it needs the world itself).
+void add_shadows(engine::World& world, DrawList& list);
+
+// How far below the lowest road the ground lies.
+inline constexpr float kGroundBelowRoad = 40;
 
 // Active, enabled widgets of the loaded scenes, back to front: depth first in scene
 // order, so children draw over their parents and later objects over earlier ones.

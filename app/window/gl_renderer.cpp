@@ -42,12 +42,19 @@ void GlRenderer::draw(const view::DrawList& list, const view::PointerInput& poin
 }
 
 void GlRenderer::draw_scene(const view::DrawList& list, const view::Viewport& vp) {
-  // Sky over the horizon; a scene without a camera shows the plain dark of an empty view.
-  if (list.camera.from_scene)
-    glClearColor(0.47f, 0.62f, 0.80f, 1);
-  else
-    glClearColor(0.10f, 0.10f, 0.12f, 1);
+  glClearColor(0.10f, 0.10f, 0.12f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // A scene without a camera shows the plain dark of an empty view; one with a camera
+  // looks out into its sky.
+  if (!list.camera.from_scene) return;
+  const view::Environment& env = list.environment;
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, view::kCanvasWidth, view::kCanvasHeight, 0, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glShadeModel(GL_SMOOTH);
+  scene_.sky(env);
 
   const float aspect = static_cast<float>(vp.width) / static_cast<float>(vp.height);
   glMatrixMode(GL_PROJECTION);
@@ -65,22 +72,19 @@ void GlRenderer::draw_scene(const view::DrawList& list, const view::Viewport& vp
   glEnable(GL_COLOR_MATERIAL);
   glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
   glShadeModel(GL_FLAT);
-  // One sun, high and a little behind the usual camera; given in world space, so it is
-  // set after the view matrix.
-  const GLfloat towards_sun[4] = {0.35f, 1.0f, -0.55f, 0};
-  const GLfloat ambient[4] = {0.38f, 0.38f, 0.42f, 1};
-  const GLfloat diffuse[4] = {0.72f, 0.70f, 0.66f, 1};
-  const GLfloat none[4] = {0, 0, 0, 1};
-  glLightfv(GL_LIGHT0, GL_POSITION, towards_sun);
-  glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
-  glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
-  glLightfv(GL_LIGHT0, GL_SPECULAR, none);
-  glLightModelfv(GL_LIGHT_MODEL_AMBIENT, none);
+  scene_.light(env);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
-  for (const view::MeshItem& m : list.meshes) draw_mesh(m);
+  scene_.ground(env, list);
+  for (const view::MeshItem& m : list.meshes) {
+    const bool marked = scene_.bind_markings(m);
+    draw_mesh(m);
+    if (marked) scene_.unbind();
+  }
+  scene_.shadows(list);
 
+  glDisable(GL_FOG);
   glDisable(GL_LIGHTING);
   glDisable(GL_COLOR_MATERIAL);
   glDisable(GL_DEPTH_TEST);

@@ -8,6 +8,7 @@
 #include "app/view/pointer.h"
 #include "app/view/primitive_mesh.h"
 #include "app/window/picture_painter.h"
+#include "app/window/scene_painter.h"
 #include "app/window/text_renderer.h"
 
 namespace app::window {
@@ -31,6 +32,7 @@ class GlRenderer {
 
   TextRenderer& text_;
   PicturePainter pictures_;
+  ScenePainter scene_;
   unsigned frames_ = 0;
   const engine::Widget* focused_field_ = nullptr;
   bool field_full_ = false;

@@ -30,7 +30,9 @@ class ScriptWindow {
     while (SDL_PollEvent(&e)) {
     }
     SDL_GL_GetDrawableSize(video_.window, &width_, &height_);
-    renderer_.draw(view::build_draw_list(world), pointer_, width_, height_);
+    view::DrawList list = view::build_draw_list(world);
+    view::add_shadows(world, list);
+    renderer_.draw(list, pointer_, width_, height_);
     ++frames_;
     if (pending_.empty()) {
       SDL_GL_SwapWindow(video_.window);

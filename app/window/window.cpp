@@ -88,6 +88,7 @@ class WindowGame {
       int width = 0, height = 0;
       SDL_GL_GetDrawableSize(video_.window, &width, &height);
       view::DrawList list = view::build_draw_list(world);
+      view::add_shadows(world, list);
       list.focused_field = typing_.focused();
       list.field_full = typing_.refused();
       renderer_.draw(list, pointer_, width, height, show_fps_ ? fps_text_ : std::string());

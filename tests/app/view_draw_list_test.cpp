@@ -216,3 +216,30 @@ TEST(ViewDrawList, BannersSitAtTheirSidesOfTheCanvas) {
 }
 
 }  // namespace
+
+namespace {
+
+// The air of a scene: the menu's sky dome or the level panel's stored choice, and the
+// ground far below the lowest road.
+TEST(ViewDrawList, SkyFromTheChoiceAndGroundBelowTheLowestRoad) {
+  TestWorld w;
+  EXPECT_EQ(build_draw_list(w.world()).environment.name, "classic");
+  EXPECT_FALSE(build_draw_list(w.world()).ground_y.has_value()) << "no road, no ground";
+  const std::pair<const char*, const char*> choices[] = {
+      {"cla", "classic"}, {"day", "day"}, {"clu", "cloudy"}, {"rai", "rain"},
+      {"nig", "night"},   {"fre", "free"}, {"sky_sunset", "sunset"}, {"odd", "classic"}};
+  for (const auto& [stored, name] : choices) {
+    w.prefs().set_string("SkyBox", stored);
+    EXPECT_EQ(build_draw_list(w.world()).environment.name, name) << stored;
+  }
+  for (float y : {5.f, -2.f}) {
+    auto& road = w->create_object("Road");
+    road.transform().set_position({0, y, 0});
+    auto& r = road.add_component<engine::MeshRenderer>();
+    r.material = "road";
+  }
+  ASSERT_TRUE(build_draw_list(w.world()).ground_y.has_value());
+  EXPECT_FLOAT_EQ(*build_draw_list(w.world()).ground_y, -2 - app::view::kGroundBelowRoad);
+}
+
+}  // namespace
