@@ -1,6 +1,8 @@
 #include "content/levels/level_checker.h"
 
 #include <cmath>
+#include <cstdio>
+#include <optional>
 #include <string>
 
 #include "engine/math/quat.h"
@@ -19,6 +21,39 @@ bool inside(const Piece& p, engine::Vec3 point) {
   const engine::Vec3 local = engine::Quat::euler(p.rot).inverse() * (point - p.at);
   return std::fabs(local.x) <= p.size.x / 2 && std::fabs(local.y) <= p.size.y / 2 &&
          std::fabs(local.z) <= p.size.z / 2;
+}
+
+// A car that leaves the road anywhere (over its side, past its end, off a jump) must
+// come down into a fail zone, never fall for ever: under every surface and this much
+// round it lies a fail zone's footprint, below the surface.
+constexpr float kFallMargin = 10;
+constexpr float kFallSampleStep = 5;
+
+bool caught_below(const LevelInfo& level, engine::Vec3 point, float surface_bottom) {
+  for (const Piece& f : level.pieces) {
+    if (f.kind != PieceKind::FailZone) continue;
+    const engine::Vec3 local = engine::Quat::euler(f.rot).inverse() * (point - f.at);
+    if (std::fabs(local.x) <= f.size.x / 2 && std::fabs(local.z) <= f.size.z / 2 &&
+        f.at.y + f.size.y / 2 < surface_bottom)
+      return true;
+  }
+  return false;
+}
+
+// The first point round `p` (x and z; y at the surface) that nothing catches.
+std::optional<engine::Vec3> uncaught_near(const LevelInfo& level, const Piece& p) {
+  const engine::Quat turn = engine::Quat::euler(p.rot);
+  const float hx = p.size.x / 2 + kFallMargin, hz = p.size.z / 2 + kFallMargin;
+  const int nx = static_cast<int>(std::ceil(2 * hx / kFallSampleStep)), nz = static_cast<int>(std::ceil(2 * hz / kFallSampleStep));
+  for (int i = 0; i <= nx; ++i)
+    for (int j = 0; j <= nz; ++j) {
+      const engine::Vec3 local(-hx + 2 * hx * static_cast<float>(i) / static_cast<float>(nx), 0,
+                               -hz + 2 * hz * static_cast<float>(j) / static_cast<float>(nz));
+      engine::Vec3 point = p.at + turn * local;
+      point.y = p.at.y;
+      if (!caught_below(level, point, p.at.y - p.size.y / 2)) return point;
+    }
+  return std::nullopt;
 }
 
 std::string object_of(const LevelInfo& level, const Piece& p) {
@@ -55,6 +90,17 @@ void check_level(const LevelInfo& level, data::JsonReader& r) {
     for (std::size_t i = 0; i < level.route.size(); ++i)
       if (inside(p, level.route[i].at))
         return r.fail(object_of(level, p), "at", "the route passes through it (route[" + std::to_string(i) + "])");
+  }
+
+  for (const Piece& p : level.pieces) {
+    if (p.kind != PieceKind::Road && p.kind != PieceKind::Ramp) continue;
+    if (auto point = uncaught_near(level, p)) {
+      char where[64];
+      std::snprintf(where, sizeof where, "(%.0f, %.0f)", static_cast<double>(point->x), static_cast<double>(point->z));
+      return r.fail(object_of(level, p), "at",
+                    std::string("a car leaving it near ") + where +
+                        " falls without reaching a fail zone (lay a fail_zone under the level)");
+    }
   }
 
   // The bot drives the line to its end, so the end must lie beyond the finish line.

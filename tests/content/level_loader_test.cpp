@@ -25,7 +25,8 @@ std::string good_level(const std::string& extra_piece = "", const std::string& r
     {"kind": "ramp", "name": "Kick", "at": [0, 1, 30], "rot": [-15, 0, 0], "size": [12, 0.5, 12]},
     {"kind": "coin", "at": [0, 0.9, 10]},
     {"kind": "finish", "name": "Finish", "at": [0, 2.5, 100]})" +
-         extra_piece + R"(
+         extra_piece + R"(,
+    {"kind": "fail_zone", "name": "Floor", "at": [0, -30, 50], "size": [200, 4, 300]}
   ],
   "route": [{"at": [0, 0, 20], "speed_kmh": 50}, {"at": )" +
          route_end + R"(, "speed_kmh": 40, "brake": true}]})";
@@ -39,7 +40,7 @@ TEST(LevelLoader, AGoodFileGivesItsPiecesAndRoute) {
   ASSERT_TRUE(load.level) << load.error;
   const auto& l = *load.level;
   EXPECT_EQ(l.title, "Test");
-  ASSERT_EQ(l.pieces.size(), 6u);
+  ASSERT_EQ(l.pieces.size(), 7u);  // the fixture's fail floor last
   EXPECT_EQ(l.pieces[1].kind, PieceKind::Ramp);
   EXPECT_FLOAT_EQ(l.pieces[1].rot.x, -15);
   EXPECT_EQ(l.pieces[2].name, "coin_3");  // unnamed pieces are named by kind and place
@@ -124,6 +125,25 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"title": "x", "pieces": [{"kind": "road", "at": [0, 0, 0], "size": [1, 1, 1]}],
                    "route": [{"at": [0, 0, 0], "speed_kmh": 1}, {"at": [0, 0, 9], "speed_kmh": 1}]})",
                 kFile + "level: pieces: no finish (a \"finish\" piece or a zone tagged \"Finish\")"},
+        // Off the road anywhere, a car must come down into a fail zone: none at all, one
+        // that ends before the road does, one above the road.
+        BadCase{"no fail floor",
+                R"({"title": "x", "pieces": [{"kind": "road", "name": "Road", "at": [0, -0.25, 50], "size": [12, 0.5, 120]},
+                   {"kind": "finish", "at": [0, 2.5, 100]}],
+                   "route": [{"at": [0, 0, 20], "speed_kmh": 1}, {"at": [0, 0, 120], "speed_kmh": 1}]})",
+                kFile + "pieces[0] \"Road\": at: a car leaving it near (-16, -20) falls without reaching a fail zone (lay a fail_zone under the level)"},
+        BadCase{"fail floor too short",
+                R"({"title": "x", "pieces": [{"kind": "road", "name": "Road", "at": [0, -0.25, 50], "size": [12, 0.5, 120]},
+                   {"kind": "finish", "at": [0, 2.5, 100]},
+                   {"kind": "fail_zone", "at": [0, -30, 20], "size": [200, 4, 120]}],
+                   "route": [{"at": [0, 0, 20], "speed_kmh": 1}, {"at": [0, 0, 120], "speed_kmh": 1}]})",
+                kFile + "pieces[0] \"Road\": at: a car leaving it near (-16, 85) falls without reaching a fail zone (lay a fail_zone under the level)"},
+        BadCase{"fail floor over the road",
+                R"({"title": "x", "pieces": [{"kind": "road", "name": "Road", "at": [0, -0.25, 50], "size": [12, 0.5, 120]},
+                   {"kind": "finish", "at": [0, 2.5, 100]},
+                   {"kind": "fail_zone", "at": [0, 30, 50], "size": [200, 4, 300]}],
+                   "route": [{"at": [0, 0, 20], "speed_kmh": 1}, {"at": [0, 0, 120], "speed_kmh": 1}]})",
+                kFile + "pieces[0] \"Road\": at: a car leaving it near (-16, -20) falls without reaching a fail zone (lay a fail_zone under the level)"},
         BadCase{"route ends before the finish", good_level("", "[0, 0, 90]"),
                 kFile + "route[1]: at: the route must end past the finish pieces[3] \"Finish\""},
         BadCase{"route too short",
