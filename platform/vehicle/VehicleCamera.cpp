@@ -25,6 +25,11 @@ void VehicleCamera::late_update() {
     snap();
     return;
   }
+  if (const engine::GameObject* car = playerCar.get();
+      car && (car->transform().position() - last_car_).sqr_length() > kTeleportDistance * kTeleportDistance) {
+    snap();
+    return;
+  }
   place(follow::blend(rotationDamping, dt), follow::blend(heightDamping, dt));
 }
 
@@ -35,6 +40,7 @@ void VehicleCamera::place(float blend_heading, float blend_height) {
   if (!car || car == &game_object()) return;
   const engine::Transform& ct = car->transform();
   const Vec3 at = ct.position();
+  last_car_ = at;
   if (!placed_) {
     heading_ = follow::heading_of(ct.forward(), 0);
     rig_height_ = at.y + height;

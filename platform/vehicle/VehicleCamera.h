@@ -5,6 +5,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/math/vec3.h"
 
 namespace platform {
 
@@ -16,6 +17,10 @@ class VehicleCamera : public engine::Behaviour {
   float heightOffset = 1.2f;  // the point looked at, above the car
   float rotationDamping = 3;  // per second; <= 0 snaps
   float heightDamping = 2;
+  // A car that moves farther than this in one frame was put somewhere (a reset, a fall
+  // caught by a fail zone): the camera jumps with it rather than ease up through the
+  // road from where the car was.
+  static constexpr float kTeleportDistance = 12;
 
   void late_update() override;
   // Straight to the spot behind the car (a level start, a car put back).
@@ -24,7 +29,8 @@ class VehicleCamera : public engine::Behaviour {
  private:
   // blend_* = share of the gap to close now (1 = snap).
   void place(float blend_heading, float blend_height);
-  float heading_ = 0;  // degrees about the world up axis
+  float heading_ = 0;
+  engine::Vec3 last_car_{};  // degrees about the world up axis
   float rig_height_ = 0;
   bool placed_ = false;
 };

@@ -83,6 +83,24 @@ TEST(VehicleCamera, EasesItsHeightAndPullsBackWithSpeed) {
   EXPECT_NEAR(flat.length(), cam.distance + 1, 0.01f) << "a metre further back at 100 km/h";
 }
 
+// A car put back on the road from far below (a fail zone's catch) takes the camera with
+// it at once: it never rises through the road from underneath.
+TEST(VehicleCamera, JumpsWithACarThatIsPutSomewhere) {
+  Follow f;
+  auto& cam = f.rig->add_component<platform::VehicleCamera>();
+  cam.playerCar = f.car->ref();
+  f.w.frames(1);
+  f.car->transform().set_position({10, -25, 60});
+  f.w.run_for(3);  // the fall, followed as before
+  f.car->transform().set_position({10, 2, 20});
+  f.w.frames(1);
+  EXPECT_NEAR(f.rig->transform().position().y, 2 + cam.height, 1e-3f);
+  // An ordinary frame's move is still eased.
+  f.car->transform().set_position({10, 6, 21});
+  f.w.frames(1);
+  EXPECT_LT(f.rig->transform().position().y, 6 + cam.height - 1);
+}
+
 TEST(VehicleCamera, StaysPutWithoutACar) {
   Follow f;
   f.rig->transform().set_position({1, 2, 3});
