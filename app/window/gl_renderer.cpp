@@ -42,12 +42,15 @@ void GlRenderer::draw(const view::DrawList& list, const view::PointerInput& poin
 }
 
 void GlRenderer::draw_scene(const view::DrawList& list, const view::Viewport& vp) {
-  glClearColor(0.10f, 0.10f, 0.12f, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   // A scene without a camera shows the plain dark of an empty view; one with a camera
-  // looks out into its sky.
-  if (!list.camera.from_scene) return;
+  // looks out into its sky, cleared to the horizon's colour.
   const view::Environment& env = list.environment;
+  if (list.camera.from_scene)
+    glClearColor(env.horizon.r, env.horizon.g, env.horizon.b, 1);
+  else
+    glClearColor(0.10f, 0.10f, 0.12f, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!list.camera.from_scene) return;
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   glOrtho(0, view::kCanvasWidth, view::kCanvasHeight, 0, -1, 1);
@@ -76,12 +79,20 @@ void GlRenderer::draw_scene(const view::DrawList& list, const view::Viewport& vp
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
-  scene_.ground(env, list);
+  // Opaque meshes without blending, and the ground after them, so the depth test turns
+  // away its pixels under the road: software drawing pays for every pixel it blends.
+  bool blending = true;
   for (const view::MeshItem& m : list.meshes) {
-    const bool marked = scene_.bind_markings(m);
+    const bool see_through = m.color.a < 1;
+    if (see_through != blending) {
+      if (see_through) glEnable(GL_BLEND); else glDisable(GL_BLEND);
+      blending = see_through;
+    }
     draw_mesh(m);
-    if (marked) scene_.unbind();
   }
+  glDisable(GL_BLEND);
+  scene_.ground(env, list);
+  glEnable(GL_BLEND);
   scene_.shadows(list);
 
   glDisable(GL_FOG);
@@ -109,6 +120,7 @@ void GlRenderer::draw_mesh(const view::MeshItem& m) {
     glVertex3f(t.c.x, t.c.y, t.c.z);
   }
   glEnd();
+  scene_.markings(m);
   glPopMatrix();
 }
 
