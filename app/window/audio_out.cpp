@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "app/bot/driver_bot.h"
 #include "engine/audio/audio_source.h"
 #include "engine/log/console.h"
+#include "platform/vehicle/VehicleController.h"
 
 namespace app::window {
 namespace {
@@ -17,6 +18,11 @@ std::uint32_t name_hash(const std::string& s) {
   for (unsigned char c : s) h = (h ^ c) * 16777619u;
   return h;
 }
+
+// A speed lost this fast (km/h in one frame) is a crash, not braking.
+constexpr float kCrashDrop = 30;
+// Never more than this many sounds at once: a burst of pick-ups stays a chime.
+constexpr std::size_t kMostShots = 12;
 
 }  // namespace
 
@@ -31,11 +37,14 @@ AudioOut::AudioOut() {
   want.format = AUDIO_F32SYS;
   want.channels = 1;
   want.samples = 1024;
+  want.callback = &AudioOut::callback;
+  want.userdata = this;
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device_ == 0) {
     engine::console().log(std::string("No sound: ") + SDL_GetError());
     return;
   }
+  rate_ = have.freq;
   SDL_PauseAudioDevice(device_, 0);
 }
 
@@ -44,36 +53,69 @@ AudioOut::~AudioOut() {
   if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void AudioOut::update(const engine::World& world) {
+void AudioOut::callback(void* self, std::uint8_t* stream, int bytes) {
+  auto* out = reinterpret_cast<float*>(stream);
+  const int n = bytes / static_cast<int>(sizeof(float));
+  std::fill(out, out + n, 0.f);
+  static_cast<AudioOut*>(self)->mix(out, n);
+}
+
+void AudioOut::mix(float* out, int n) {
+  for (OneShot& s : shots_) {
+    const std::size_t take = std::min<std::size_t>(static_cast<std::size_t>(n), s.samples.size() - s.at);
+    for (std::size_t i = 0; i < take; ++i) out[i] += s.volume * s.samples[s.at + i];
+    s.at += take;
+  }
+  std::erase_if(shots_, [](const OneShot& s) { return s.at >= s.samples.size(); });
+  for (Loop& l : loops_) {
+    // Eased per buffer (about 23 ms): quick enough to follow the pedal, no clicks.
+    l.heard += (l.volume - l.heard) * 0.3f;
+    if (l.volume == 0 && l.heard < 1e-4f) l.heard = 0;
+    l.voice.mix(out, n, l.heard, engine_hz_);
+  }
+  for (int i = 0; i < n; ++i) out[i] = std::clamp(out[i], -1.f, 1.f);
+}
+
+void AudioOut::play(view::SoundKind kind, std::uint32_t seed, float volume) {
+  if (shots_.size() >= kMostShots) return;
+  shots_.push_back({view::render_one_shot(kind, rate_, seed), 0, volume});
+}
+
+void AudioOut::update(engine::World& world) {
+  if (!device_) return;
+  SDL_LockAudioDevice(device_);
   std::erase_if(seen_, [](const Seen& s) { return s.source.expired(); });
+  for (Loop& l : loops_) l.volume = 0;
   for (engine::AudioSource* src : world.find_objects_of_type<engine::AudioSource>()) {
     auto it = std::find_if(seen_.begin(), seen_.end(), [&](const Seen& s) { return s.source.lock().get() == src; });
+    const view::SoundKind kind = view::sound_kind(src->clip.name);
     if (it == seen_.end()) {
-      seen_.push_back({src->weak_from_this(), 0});
+      Seen s{src->weak_from_this(), 0, -1};
+      if (view::is_loop(kind)) {
+        s.loop = static_cast<int>(loops_.size());
+        loops_.push_back({view::LoopVoice(kind, rate_, name_hash(src->clip.name)), 0, 0, kind == view::SoundKind::Engine});
+      }
+      seen_.push_back(s);
       it = seen_.end() - 1;
     }
     const int count = src->play_count();
-    if (count > it->play_count && src->is_playing()) tone(name_hash(src->clip.name), src->audible_volume());
+    if (it->loop >= 0) {
+      if (src->is_playing()) loops_[static_cast<std::size_t>(it->loop)].volume = src->audible_volume();
+    } else if (count > it->play_count && src->is_playing()) {
+      play(kind, name_hash(src->clip.name), src->audible_volume());
+    }
     it->play_count = count;
   }
+  crash_check(world);
+  SDL_UnlockAudioDevice(device_);
 }
 
-void AudioOut::tone(std::uint32_t pitch_seed, float volume) {
-  if (!device_ || !(volume > 0)) return;
-  // Never pile up sound behind a burst of starts: drop tones while a good part of a
-  // second is still waiting to be played.
-  if (SDL_GetQueuedAudioSize(device_) > static_cast<Uint32>(rate_ / 2) * sizeof(float)) return;
-  const float frequency = 330.f + static_cast<float>(pitch_seed % 600);
-  const int n = rate_ * 12 / 100;  // 0.12 s
-  const int ramp = rate_ / 200;    // 5 ms in and out, so the tone does not click
-  std::vector<float> samples(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    const float envelope = std::min({1.f, static_cast<float>(i) / ramp, static_cast<float>(n - i) / ramp});
-    const float t = static_cast<float>(i) / static_cast<float>(rate_);
-    samples[static_cast<std::size_t>(i)] =
-        0.2f * volume * envelope * std::sin(2 * std::numbers::pi_v<float> * frequency * t);
-  }
-  SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(float)));
+void AudioOut::crash_check(engine::World& world) {
+  const platform::VehicleController* car = bot::active_car(world);
+  const float speed = car ? car->speed : 0;
+  engine_hz_ = view::engine_frequency(speed);
+  if (car && last_speed_ - speed > kCrashDrop) play(view::SoundKind::Crash, 0, 0.8f * world.master_volume());
+  last_speed_ = speed;
 }
 
 }  // namespace app::window
