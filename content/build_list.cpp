@@ -1,5 +1,8 @@
 #include "content/build_list.h"
 
+#include <filesystem>
+#include <string>
+
 #include "content/scenes/scenes.h"
 #include "game/game_types.h"
 
@@ -20,6 +23,19 @@ std::vector<engine::SceneEntry> build_list() {
 
 void register_types() { game::register_types(); }
 
-const char* data_dir() { return STUNTWORKS_CONTENT_DIR; }
+// An installed game keeps its data beside the program (PREFIX/bin/stuntworks and
+// PREFIX/share/stuntworks/data); a build runs from the checkout's own data folder.
+const char* data_dir() {
+  static const std::string dir = [] {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+      const std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "stuntworks" / "data";
+      if (std::filesystem::is_directory(installed, ec)) return installed.string();
+    }
+    return std::string(STUNTWORKS_CONTENT_DIR);
+  }();
+  return dir.c_str();
+}
 
 }  // namespace content
