@@ -246,12 +246,16 @@ void rotationset::ground_and_air() {
   if (platform::VehicleController* cc = CarControl.get(); cc && rb)
     rb->add_relative_torque({0, cc->steerInput * cc->gasInput * static_cast<float>(cc->direction), 0},
                             engine::ForceMode::Acceleration);
+  const bool first_airborne_frame = inairtime == 0;
   inairtime += scale;
   if (rb) rb->angular_drag = kAirDrag;
   gripdown = false;
   if (!rigidbodybool && rb) {
     if (inairtime > 0.05f && inairtime <= 1) rb->set_constraints(rb->constraints() | kRotationFlags);
-    if (inairtime >= 1) clear_rotation_lock();
+    // At normal speed the first airborne frame already counts 1, and the lock comes off in that
+    // same frame. In a slow motion the count passes 1 only later: the lock then holds until a
+    // wheel lands (or the side-ramp check frees it), so the car cannot turn and land tilted.
+    if (first_airborne_frame && inairtime >= 1) clear_rotation_lock();
   }
   timer = 0;
 }
