@@ -87,10 +87,13 @@ void GamePlayUI::OnRestart() {
 }
 
 void GamePlayUI::OnCompleteRestart() {
+  // Restart on the result panel replays the level just won, in whichever set it was won:
+  // only that set's current level goes back, to the level played. Where the win did not
+  // move it on (the last level of a set) it is already there; after a try it was sent
+  // back to the unlock mark, and stays there so a replay cannot unlock the tried level.
   auto& prefs = world().prefs();
-  // Never below the first level: a negative index would leave the deadly set without a level.
-  const int n = prefs.get_int("level_number");
-  prefs.set_int("level_number", n > 0 ? n - 1 : 0);
+  const std::string key = level_key(prefs.get_int("modeset"));
+  if (!key.empty() && Num >= 0 && prefs.get_int(key) > Num) prefs.set_int(key, Num);
   world().load_scene("GamePlay");
 }
 

@@ -26,8 +26,8 @@ void add_fail_system(engine::World& w, engine::GameObject& root, engine::GameObj
   add_image_button(w, fail, "nothanks", "btn_no_thanks", {810, 760, 300, 60}).on_click = {
       call(system, kFail, "slideroff")};
 
-  add_image_button(w, fail, "restart", "btn_restart", {780, 840, 360, 140}).on_click = {call(root, kUi, "FB_fail"),
-                                                                                       call(root, kUi, "OnRestart")};
+  // The fail event went out when the panel opened; restart only plays the level again.
+  add_image_button(w, fail, "restart", "btn_restart", {780, 840, 360, 140}).on_click = {call(root, kUi, "OnRestart")};
   add_image_button(w, fail, "home", "btn_home", {400, 840, 360, 140}).on_click = {call(root, kUi, "HomeFail"),
                                                                                  call(root, kUi, "OnHome")};
 
