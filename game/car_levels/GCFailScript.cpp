@@ -195,7 +195,7 @@ void GCFailScript::car_zone() {
 void GCFailScript::levelfail() { start_routine(fail_after(kFailSeconds, false)); }
 
 void GCFailScript::levelfaildelaycall() {
-  level_hooks::call(world(), "GCParkingbarScrip", "set_stats");
+  if (auto* score = car_run::live(world(), GCParkingbarScrip::inst)) score->set_stats();
   start_routine(fail_after(kDelayedFailSeconds, true));
 }
 

@@ -10,7 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/store/prefs_store.h"
 #include "game/car_levels/car_run_util.h"
-#include "game/car_levels/level_hooks.h"
+#include "game/car_levels/GCFailScript.h"
 
 namespace game {
 
@@ -82,7 +82,7 @@ void GCParkingbarScrip::clocks(float dt) {
   set(timer_text, clock_text(timer1));
   if (timer1 < 0 && !time_up_) {
     time_up_ = true;
-    level_hooks::call(world(), "GCFailScript", "levelfaildelaycall");
+    if (auto* fail = car_run::live(world(), GCFailScript::inst)) fail->levelfaildelaycall();
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/store/prefs_store.h"
 #include "game/ads/AnalyticsGate.h"
+#include "game/car_levels/GCFailScript.h"
 #include "game/car_levels/GamePlayUI.h"
 #include "game/car_levels/car_run_util.h"
 
@@ -182,8 +183,10 @@ void GamePlayUI::Success() { AnalyticsGate::Send(world(), "Success"); }
 // A crash with no life left opens the fail panel and offers the revive, as the fail
 // component does for a crash it is told of with no life left.
 void GamePlayUI::failhook() {
-  level_hooks::call(world(), "GCFailScript", "levelfail");
-  level_hooks::call(world(), "GCFailScript", "failcallcrash");
+  if (auto* fail = car_run::live(world(), GCFailScript::inst)) {
+    fail->levelfail();
+    fail->failcallcrash();
+  }
 }
 
 engine::Routine GamePlayUI::three() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/log/console.h"
 #include "engine/reflect/registry.h"
 
 namespace game::level_hooks {
@@ -12,6 +13,13 @@ namespace {
 bool is_of(const engine::Component& c, std::string_view type) {
   const engine::TypeInfo* t = engine::Registry::global().find(typeid(c));
   return t && t->is_a(type);
+}
+
+// A typo in a hook compiles; this line is where it shows.
+bool failed(std::string_view type, std::string_view operation, std::string_view why) {
+  engine::console().log("level hook " + std::string(type) + "." + std::string(operation) + " failed: " +
+                        std::string(why));
+  return false;
 }
 
 }  // namespace
@@ -34,9 +42,9 @@ engine::Component* live(engine::World& world, std::string_view type) {
 }
 
 bool call(engine::World& world, std::string_view type, std::string_view operation) {
+  if (!exists(type)) return failed(type, operation, "no such component type");
   engine::Component* c = live(world, type);
-  if (!c) return false;
-  return engine::Registry::global().call(*c, operation).empty();
+  return c && call_on(*c, operation);
 }
 
 engine::Component* component_in(const engine::GameObject& obj, std::string_view type) {
@@ -85,8 +93,10 @@ bool set_int(engine::Component& c, std::string_view field, int value) {
 }
 
 bool call_on(engine::Component& c, std::string_view operation) {
-  if (!engine::Registry::global().find(typeid(c))) return false;
-  return engine::Registry::global().call(c, operation).empty();
+  const engine::TypeInfo* info = engine::Registry::global().find(typeid(c));
+  if (!info) return failed(typeid(c).name(), operation, "type not registered");
+  const std::string error = engine::Registry::global().call(c, operation);
+  return error.empty() || failed(info->name, operation, error);
 }
 
 // ---- the start sequence's helpers ----

@@ -1,8 +1,10 @@
 #pragma once
-// How the car level run reaches the level's own components (the score, the fail and
-// the level-start components, the intro cameras) without knowing their classes: by
-// their registered type name, through reflection. A level that lacks one of them, or
-// a build that does not have the type, simply skips the call.
+// How a car level reaches components that may truly not be there: the bicycle level
+// controller, which shares the fail and level-start components with the car levels but
+// is not part of every build or scene. They are reached by registered type name,
+// through reflection. Components that exist are called through their types instead.
+// No live component is a plain skip; a call that cannot be made (no such type or
+// operation, or the operation failed) writes one line to the console.
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -19,8 +21,8 @@ bool exists(std::string_view type);
 // scenes. nullptr when the type is not registered or none is alive.
 engine::Component* live(engine::World& world, std::string_view type);
 
-// Calls `operation` on the live component of `type`. False when the type is not
-// registered, none is alive or it has no such operation.
+// Calls `operation` on the live component of `type`. False when none is alive (said
+// nowhere) or when the type or operation is unknown (one console line).
 bool call(engine::World& world, std::string_view type, std::string_view operation);
 
 // The first component of `type` on `obj` or below it (inactive children and template
@@ -42,8 +44,8 @@ bool get_int(const engine::Component& c, std::string_view field, int& out);
 // does not take the number.
 bool set_int(engine::Component& c, std::string_view field, int value);
 
-// Calls `operation` on that very component. False when its type is not registered or
-// has no such operation.
+// Calls `operation` on that very component. False, with one console line, when its
+// type is not registered or the operation is unknown or fails.
 bool call_on(engine::Component& c, std::string_view operation);
 
 

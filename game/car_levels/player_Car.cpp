@@ -11,7 +11,7 @@
 #include "engine/ui/button.h"
 #include "game/car_levels/GamePlayUI.h"
 #include "game/car_levels/car_run_util.h"
-#include "game/car_levels/level_hooks.h"
+#include "game/car_levels/GCFailScript.h"
 #include "game/car_levels/rotationset.h"
 #include "platform/vehicle/DriveButton.h"
 #include "platform/vehicle/SmoothFollow.h"
@@ -184,7 +184,7 @@ void player_Car::crash() {
 }
 
 void player_Car::failcrash() {
-  level_hooks::call(world(), "GCFailScript", "failcallcrash");
+  if (auto* fail = car_run::live(world(), GCFailScript::inst)) fail->failcallcrash();
   show(deathobj, false);
   if (GamePlayUI* g = ui()) g->Resetorg();
   follow_car(true);

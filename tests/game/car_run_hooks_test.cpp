@@ -1,4 +1,5 @@
-// How the run reaches the level's own components by type name.
+// How a level reaches by type name the components that may not be there, and the one
+// console line a hook that cannot be made leaves.
 #include <gtest/gtest.h>
 
 #include "car_run_fixture.h"
@@ -22,7 +23,9 @@ TEST(LevelHooks, CallReachesTheLiveComponentOrReportsWhyNot) {
   engine::Registry::global().add<HookProbe>("HookProbe");
   testing_support::TestWorld w;
   EXPECT_FALSE(game::level_hooks::call(w.world(), "NoSuchComponent", "ping"));
+  EXPECT_TRUE(w.logged("level hook NoSuchComponent.ping failed: no such component type"));
   EXPECT_FALSE(game::level_hooks::call(w.world(), "HookProbe", "ping")) << "none alive";
+  EXPECT_FALSE(w.logged_part("level hook HookProbe")) << "nothing alive is a plain skip";
   auto& hidden = w->create_object("hidden");
   auto& first = hidden.add_component<HookProbe>();
   hidden.set_active(false);
@@ -33,6 +36,7 @@ TEST(LevelHooks, CallReachesTheLiveComponentOrReportsWhyNot) {
   EXPECT_TRUE(game::level_hooks::call(w.world(), "HookProbe", "ping"));
   EXPECT_EQ(first.calls, 1) << "the static instance when it is set";
   EXPECT_FALSE(game::level_hooks::call(w.world(), "HookProbe", "nothing"));
+  EXPECT_TRUE(w.logged_part("level hook HookProbe.nothing failed: "));
   HookProbe::inst.reset();
 }
 
