@@ -19,8 +19,10 @@
 #include "engine/ui/button.h"
 #include "game/car_levels/Car_Active.h"
 #include "game/car_levels/ExplosionForce.h"
+#include "game/car_levels/GCFailScript.h"
 #include "game/car_levels/HammerSc.h"
 #include "game/car_levels/OnHitSound.h"
+#include "game/car_levels/OnLevelStart.h"
 #include "game/car_levels/chk_triggers.h"
 #include "game/car_levels/coin_magnet.h"
 #include "game/car_levels/cpgetter.h"
@@ -268,15 +270,11 @@ void build_finish(World& w, GameObject& root, const Piece& p) {
 }
 
 // The level's start point: an "OnLevelStart" object whose "InitialPoint" child is where
-// the checkpoint marker starts. The start component itself comes with the start
-// sequence; a build without it keeps the object and its point.
+// the checkpoint marker starts.
 void build_start(World& w, GameObject& root, const Piece& p) {
   GameObject& o = place(w, root, "OnLevelStart", {}, {});
   GameObject& point = place(w, o, "InitialPoint", p.at, p.rot);
-  const engine::TypeInfo* t = engine::Registry::global().find("OnLevelStart");
-  if (!t || !t->add) return;
-  engine::Component& start = t->add(o);
-  if (const engine::FieldInfo* f = t->field("InitialPoint"); f && f->set_target) f->set_target(&start, 0, &point);
+  o.add_component<game::OnLevelStart>().InitialPoint = point.ref();
 }
 
 void build_walkup(World& w, GameObject& root, const Piece& p) {
@@ -308,12 +306,12 @@ void build_walkup(World& w, GameObject& root, const Piece& p) {
   }
 }
 
-// A volume under the track where whatever falls off lands: the fail component (attached
-// by its name, when the build has it) decides what a fall costs.
+// A volume under the track where whatever falls off lands: the fail component decides
+// what a fall costs.
 void build_fail_zone(World& w, GameObject& root, const Piece& p) {
   GameObject& o = place(w, root, p.name, p.at, p.rot);
   box(o, p.size, true);
-  if (const engine::TypeInfo* t = engine::Registry::global().find("GCFailScript"); t && t->add) t->add(o);
+  o.add_component<game::GCFailScript>();
 }
 
 // The level's own intro: a camera flying the level's path and back. The points stay put

@@ -10,11 +10,6 @@ namespace game::level_hooks {
 
 namespace {
 
-bool is_of(const engine::Component& c, std::string_view type) {
-  const engine::TypeInfo* t = engine::Registry::global().find(typeid(c));
-  return t && t->is_a(type);
-}
-
 // A typo in a hook compiles; this line is where it shows.
 bool failed(std::string_view type, std::string_view operation, std::string_view why) {
   engine::console().log("level hook " + std::string(type) + "." + std::string(operation) + " failed: " +
@@ -47,24 +42,11 @@ bool call(engine::World& world, std::string_view type, std::string_view operatio
   return c && call_on(*c, operation);
 }
 
-engine::Component* component_in(const engine::GameObject& obj, std::string_view type) {
-  for (auto& c : obj.components())
-    if (!c->destroyed() && is_of(*c, type)) return c.get();
-  for (auto& child : obj.children())
-    if (engine::Component* c = component_in(*child, type)) return c;
-  return nullptr;
-}
-
 engine::GameObject* reference(const engine::Component& c, std::string_view field) {
   const engine::TypeInfo* info = engine::Registry::global().find(typeid(c));
   const engine::FieldInfo* f = info ? info->field(field) : nullptr;
   if (!f || !f->is_reference() || !f->target) return nullptr;
   return f->target(&c, 0);
-}
-
-engine::GameObject* reference_in(const engine::GameObject& obj, std::string_view type, std::string_view field) {
-  const engine::Component* c = component_in(obj, type);
-  return c ? reference(*c, field) : nullptr;
 }
 
 namespace {

@@ -25,16 +25,9 @@ engine::Component* live(engine::World& world, std::string_view type);
 // nowhere) or when the type or operation is unknown (one console line).
 bool call(engine::World& world, std::string_view type, std::string_view operation);
 
-// The first component of `type` on `obj` or below it (inactive children and template
-// prototypes included); nullptr when there is none.
-engine::Component* component_in(const engine::GameObject& obj, std::string_view type);
-
 // The object a reference field of a component holds; nullptr when the field does not
 // exist, is not a reference or is empty.
 engine::GameObject* reference(const engine::Component& c, std::string_view field);
-
-// The object held by `field` of the first `type` component on `obj` or below it.
-engine::GameObject* reference_in(const engine::GameObject& obj, std::string_view type, std::string_view field);
 
 // Reads a whole-number field of a component into `out`; false when the field does not
 // exist or holds no whole number.

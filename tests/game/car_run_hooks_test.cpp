@@ -40,19 +40,4 @@ TEST(LevelHooks, CallReachesTheLiveComponentOrReportsWhyNot) {
   HookProbe::inst.reset();
 }
 
-TEST(LevelHooks, ReadsAReferenceFieldBelowAnObject) {
-  game::register_types();
-  car_run_test::use_probe<car_run_test::StartProbe>("OnLevelStart");
-  testing_support::TestWorld w;
-  const engine::Vec3 at{1, 2, 3};
-  auto tpl = car_run_test::CarRun::level("lvl", &at);
-  engine::GameObject& proto = w->inspect(*tpl);
-  engine::GameObject* point = game::level_hooks::reference_in(proto, "OnLevelStart", "InitialPoint");
-  ASSERT_NE(point, nullptr);
-  EXPECT_TRUE(engine::near(point->transform().position(), at));
-  EXPECT_EQ(game::level_hooks::reference_in(proto, "OnLevelStart", "NoField"), nullptr);
-  auto plain = car_run_test::CarRun::level("plain");
-  EXPECT_EQ(game::level_hooks::reference_in(w->inspect(*plain), "OnLevelStart", "InitialPoint"), nullptr);
-}
-
 }  // namespace

@@ -31,14 +31,13 @@ void add_fail_system(engine::World& w, engine::GameObject& root, engine::GameObj
   add_image_button(w, fail, "home", "btn_home", {400, 840, 360, 140}).on_click = {call(root, kUi, "HomeFail"),
                                                                                  call(root, kUi, "OnHome")};
 
-  auto* script = dynamic_cast<game::GCFailScript*>(attach_if_registered(system, kFail));
-  if (!script) return;
-  script->FailPanel = fail.ref();
+  auto& script = system.add_component<game::GCFailScript>();
+  script.FailPanel = fail.ref();
   // The driving canvas holds the driving buttons and the in-level panel: both come back.
-  script->CycleControlpanel = ui.rcc_canvas;
-  script->CyccleCam = engine::Ref<engine::Behaviour>(ui.CycleCamera);
-  script->revivefill = ui.fill;
-  script->revivebtn = revive.game_object().ref();
+  script.CycleControlpanel = ui.rcc_canvas;
+  script.CyccleCam = engine::Ref<engine::Behaviour>(ui.CycleCamera);
+  script.revivefill = ui.fill;
+  script.revivebtn = revive.game_object().ref();
 }
 
 }  // namespace content::scenes::game_play

@@ -7,12 +7,12 @@
 #include "content/scenes/widget_parts.h"
 #include "engine/audio/audio_source.h"
 #include "engine/log/console.h"
-#include "engine/reflect/registry.h"
 #include "engine/ui/binding.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/menu/GameMenu.h"
 #include "game/shell/Btn_Click.h"
 #include "game/shell/ON_H.h"
 #include "game/shell/PP_URL.h"
@@ -60,21 +60,19 @@ engine::GameObject* find_with_component(engine::GameObject& o, std::string_view 
   return nullptr;
 }
 
-// Binds a button to an operation of the menu controller. When the menu's builder has
-// not made the controller yet, the button reaches it through GameMenu.inst on the click.
-void bind_to_menu(engine::GameObject& canvas, engine::Button& button, const char* operation) {
+// The back button closes the panel through the menu controller. When the menu's builder
+// has not made the controller yet, the button reaches it through GameMenu.inst on the click.
+void bind_back_to_menu(engine::GameObject& canvas, engine::Button& button) {
   engine::GameObject* root = &canvas;
   while (root->parent()) root = root->parent();
   if (engine::GameObject* menu = find_with_component(*root, "GameMenu")) {
-    button.on_click.push_back(call(*menu, "GameMenu", operation));
+    button.on_click.push_back(call(*menu, "GameMenu", "settingback"));
     return;
   }
-  button.add_listener([operation] {
-    const engine::TypeInfo* t = engine::Registry::global().find("GameMenu");
-    engine::Component* menu = t && t->instance ? t->instance() : nullptr;
-    if (!menu) return engine::console().error(std::string("Settings: no menu for GameMenu.") + operation);
-    if (std::string err = engine::Registry::global().call(*menu, operation); !err.empty())
-      engine::console().error("Settings: GameMenu." + std::string(operation) + ": " + err);
+  button.add_listener([] {
+    game::GameMenu* menu = game::GameMenu::inst.get();
+    if (!menu) return engine::console().error("Settings: no menu for GameMenu.settingback");
+    menu->settingback();
   });
 }
 
@@ -136,7 +134,7 @@ engine::GameObject& add_settings_panel(engine::World& w, engine::GameObject& can
   add_sliders(w, panel, controls);
   add_control_choice(w, panel, click);
   add_links(w, panel, click);
-  bind_to_menu(canvas, add_button(w, panel, click, "BackBtn", "btn_close", {1360, 160, 80, 80}), "settingback");
+  bind_back_to_menu(canvas, add_button(w, panel, click, "BackBtn", "btn_close", {1360, 160, 80, 80}));
   return panel;
 }
 
