@@ -19,6 +19,7 @@ namespace engine {
 
 class Component;
 class GameObject;
+class Template;
 
 enum class FieldKind { Bool, Int, Float, Text, Enum, Vec3, Ref, RefList, Template, TemplateList };
 enum class ArgKind { None, Bool, Int, Float, Text };
@@ -38,6 +39,8 @@ struct FieldInfo {
   // reference takes that type's component on the object. A list grows to reach i.
   // False when the object has no component of the referenced type.
   std::function<bool(Component*, std::size_t, GameObject*)> set_target;
+  // Template fields: the template of entry i (nullptr when empty).
+  std::function<const Template*(const Component*, std::size_t)> template_at;
   // Static fields: back to the value they had when the program started.
   std::function<void()> reset;
 

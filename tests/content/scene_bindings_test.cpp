@@ -13,9 +13,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
-#include "game/car_levels/GamePlayUI.h"
 #include "game/car_levels/OnOpenCalls.h"
 #include "platform/vehicle/DriveButton.h"
+#include "support/scene_walk.h"
 #include "support/test_world.h"
 
 namespace {
@@ -63,13 +63,11 @@ void check_events_of(const engine::Animator& a, Findings& out) {
     }
 }
 
-// The object and everything below it, inactive objects included.
-void check_tree(const engine::GameObject& o, Findings& out) {
+void check_object(const engine::GameObject& o, Findings& out) {
   for (const auto& c : o.components()) {
     check_bindings_of(*c, out);
     if (auto* a = dynamic_cast<const engine::Animator*>(c.get())) check_events_of(*a, out);
   }
-  for (const auto& child : o.children()) check_tree(*child, out);
 }
 
 struct SceneBindings : ::testing::Test {
@@ -78,28 +76,18 @@ struct SceneBindings : ::testing::Test {
     w->set_build_list(content::build_list());
   }
 
-  // The scene at `index`, built but not run: nothing is fired.
+  // The scene at `index` and the templates it holds (its levels among them), built but
+  // not run: nothing is fired.
   Findings check_scene(int index) {
-    w->load_scene_now(index);
-    return check_loaded();
+    Findings out;
+    testing_support::SceneWalk::scene(w.world(), index, [&](const engine::GameObject& o) { check_object(o, out); });
+    return out;
   }
 
   Findings check_loaded() {
     Findings out;
-    w->for_each_object([&](engine::GameObject& o) {
-      if (!o.parent()) check_tree(o, out);
-      return true;
-    });
+    testing_support::SceneWalk::loaded(w.world(), [&](const engine::GameObject& o) { check_object(o, out); });
     return out;
-  }
-
-  // The level templates the car level controller holds, as the level is built from them.
-  void check_level_templates(Findings& out) {
-    game::GamePlayUI* ui = w->find_object_of_type<game::GamePlayUI>();
-    ASSERT_NE(ui, nullptr);
-    for (auto* list : {&ui->levels, &ui->levelsdeadly, &ui->levels2})
-      for (const engine::TemplatePtr& t : *list)
-        if (t) check_tree(w->inspect(*t), out);
   }
 
   testing_support::TestWorld w;
@@ -110,7 +98,6 @@ TEST_F(SceneBindings, EveryBindingOfEverySceneAndLevelTemplateResolves) {
   for (int i = 0; i < w->scene_count(); ++i) {
     SCOPED_TRACE(w->scene_name_at(i));
     Findings f = check_scene(i);
-    if (w->scene_name_at(i) == "GamePlay") check_level_templates(f);
     EXPECT_EQ(f.errors, std::vector<std::string>{});
     total += f.checked;
   }
