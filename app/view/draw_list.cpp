@@ -108,7 +108,8 @@ void add_world_labels(const engine::World& world, const CameraView& cam, std::ve
       u.kind = WidgetKind::Text;
       u.text = t->text();
       u.font_size = kWorldTextHeight / span * kCanvasHeight;
-      const float width = u.font_size * 0.6f * static_cast<float>(u.text.size());
+      // Wide enough that the renderer keeps the name on one line; it is drawn centred.
+      const float width = u.font_size * 0.7f * static_cast<float>(u.text.size() + 2);
       const float x = (ndc.x + 1) / 2 * kCanvasWidth, y = (1 - ndc.y) / 2 * kCanvasHeight;
       u.rect = {x - width / 2, y - u.font_size / 2, width, u.font_size};
       u.color = {0.1f, 0.1f, 0.12f, 1};
