@@ -28,6 +28,7 @@
 #include "game/shell/Loading_Exit.h"
 #include "game/shell/OrientaionSetter.h"
 #include "game/shell/onenableloading.h"
+#include "platform/platform_types.h"
 
 namespace game {
 namespace {
@@ -75,6 +76,7 @@ void register_ads_types(engine::Registry& r) {
 }  // namespace
 
 void register_types() {
+  platform::register_types();
   engine::Registry& r = engine::Registry::global();
   register_shell_types(r);
   register_scene_behaviour_types(r);
@@ -82,6 +84,7 @@ void register_types() {
   register_ads_types(r);
   register_car_level_types(r);
   register_bicycle_level_types(r);
+  register_parking_jam_types(r);
   register_menu_types(r);
   register_settings_types(r);
   register_reward_types(r);

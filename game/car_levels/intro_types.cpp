@@ -9,12 +9,10 @@
 #include "game/car_levels/shakeeffect.h"
 #include "game/car_levels/trackcamani.h"
 #include "game/car_levels/trackcamani2.h"
-#include "platform/timeline/TimelinePlayer.h"
 
 namespace game {
 
 void register_intro_types(engine::Registry& r) {
-  r.add<platform::TimelinePlayer>("TimelinePlayer");
   r.add<trackcamani>("trackcamani");
   r.add<trackcamani2>("trackcamani2");
   r.add<countdown>("countdown");

@@ -19,7 +19,6 @@
 #include "game/car_levels/rotation.h"
 #include "game/car_levels/rotation1.h"
 #include "game/car_levels/rotationset.h"
-#include "platform/tween/PositionShake.h"
 
 namespace game {
 
@@ -43,7 +42,6 @@ void register_track_types(engine::Registry& r) {
   r.add<SetRotationOnLanding>("SetRotationOnLanding");
   r.add<rotation>("rotation");
   r.add<rotation1>("rotation1");
-  r.add<platform::PositionShake>("PositionShake");
 }
 
 }  // namespace game

@@ -1,18 +1,15 @@
-#include "game/car_levels/car_level_registration.h"
+#include "platform/platform_types.h"
+
+#include "engine/reflect/registry.h"
 #include "platform/vehicle/DriveButton.h"
 #include "platform/vehicle/SmoothFollow.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleWheel.h"
 
-namespace game {
-namespace {
+namespace platform {
 
-using platform::DriveButton;
-using platform::SmoothFollow;
-using platform::VehicleCamera;
-using platform::VehicleController;
-using platform::VehicleWheel;
+namespace {
 
 void register_controller(engine::Registry& r) {
   using VC = VehicleController;
@@ -97,4 +94,4 @@ void register_vehicle_types(engine::Registry& r) {
   register_cameras(r);
 }
 
-}  // namespace game
+}  // namespace platform
