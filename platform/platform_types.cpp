@@ -11,8 +11,8 @@ void register_types() {
   register_vehicle_types(r);
   register_bicycle_types(r);
   register_character_types(r);
-  r.add<TimelinePlayer>("TimelinePlayer");
-  r.add<PositionShake>("PositionShake");
+  REGISTER_TYPE(r, TimelinePlayer);
+  REGISTER_TYPE(r, PositionShake);
 }
 
 }  // namespace platform

@@ -2,7 +2,8 @@
 // Reflection of game components: type names, designer fields, scene references,
 // static fields and the operations that buttons, animations, delayed calls and QA
 // scripts call by name. Every component type registers itself with a static
-// `reflect(TypeBuilder<T>&)` and one `Registry::global().add<T>("Name")` call.
+// `reflect(TypeBuilder<T>&)` and one `REGISTER_TYPE(registry, T)`, which names the
+// class once: its registered name is the class name as written.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -123,3 +124,7 @@ TypeInfo& Registry::add(std::string name) {
 }
 
 }  // namespace engine
+
+// Registers class T (written unqualified, as the game names it) under its own name and
+// gives its builder, for registrations that add fields beside T::reflect.
+#define REGISTER_TYPE(registry, T) ::engine::TypeBuilder<T>((registry).add<T>(#T))

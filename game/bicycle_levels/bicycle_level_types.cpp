@@ -5,7 +5,7 @@
 namespace game {
 
 void register_bicycle_level_types(engine::Registry& r) {
-  r.add<Player>("Player");
+  REGISTER_TYPE(r, Player);
 }
 
 }  // namespace game

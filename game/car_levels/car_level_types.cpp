@@ -7,8 +7,8 @@
 namespace game {
 
 void register_car_level_types(engine::Registry& r) {
-  r.add<GamePlayUI>("GamePlayUI");
-  r.add<player_Car>("player_Car");
+  REGISTER_TYPE(r, GamePlayUI);
+  REGISTER_TYPE(r, player_Car);
   register_track_types(r);
   register_score_types(r);
   register_fail_types(r);

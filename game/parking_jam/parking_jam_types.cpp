@@ -4,6 +4,6 @@
 
 namespace game {
 
-void register_parking_jam_types(engine::Registry& r) { r.add<ThirdPersonInput>("ThirdPersonInput"); }
+void register_parking_jam_types(engine::Registry& r) { REGISTER_TYPE(r, ThirdPersonInput); }
 
 }  // namespace game

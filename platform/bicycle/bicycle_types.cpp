@@ -8,13 +8,13 @@ namespace platform {
 // The bicycle stand-ins have no game code of their own, but scenes, scripts and the
 // inspector reach their inputs by name.
 void register_bicycle_types(engine::Registry& r) {
-  engine::TypeBuilder<BicycleController>(r.add<BicycleController>("BicycleController"))
+  REGISTER_TYPE(r, BicycleController)
       .field("forward_acceleration", &BicycleController::forward_acceleration)
       .field("speed", &BicycleController::speed)
       .field("forward_speed_limit", &BicycleController::forward_speed_limit)
       .field("brake", &BicycleController::brake)
       .field("activeControl", &BicycleController::activeControl);
-  engine::TypeBuilder<BicycleCamera>(r.add<BicycleCamera>("BicycleCamera"))
+  REGISTER_TYPE(r, BicycleCamera)
       .field("target", &BicycleCamera::target);
 }
 

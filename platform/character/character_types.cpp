@@ -5,18 +5,10 @@
 #include "platform/platform_types.h"
 
 namespace platform {
-namespace {
-
-template <class T>
-engine::TypeBuilder<T> builder(engine::Registry& r, const char* name) {
-  return engine::TypeBuilder<T>(r.add<T>(name));
-}
-
-}  // namespace
 
 // The walking hero's platform pieces; scripts hold the stick and drag the view by name.
 void register_character_types(engine::Registry& r) {
-  builder<Joystick>(r, "Joystick")
+  REGISTER_TYPE(r, Joystick)
       .field("handle_range", &Joystick::handle_range)
       .field("dead_zone", &Joystick::dead_zone)
       .property(
@@ -25,11 +17,11 @@ void register_character_types(engine::Registry& r) {
       .property(
           "vertical", [](const Joystick& j) { return j.vertical(); },
           [](Joystick& j, float v) { j.set_value(j.horizontal(), v); });
-  builder<TouchField>(r, "TouchField")
+  REGISTER_TYPE(r, TouchField)
       .property(
           "drag_x", [](const TouchField& f) { return f.drag_x(); },
           [](TouchField& f, float dx) { f.add_drag(dx - f.drag_x(), 0); });
-  builder<ThirdPersonCharacter>(r, "ThirdPersonCharacter")
+  REGISTER_TYPE(r, ThirdPersonCharacter)
       .field("horizontal", &ThirdPersonCharacter::horizontal)
       .field("vertical", &ThirdPersonCharacter::vertical)
       .field("walk_speed", &ThirdPersonCharacter::walk_speed)
