@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/quat.h"
+#include "game/car_levels/track_tags.h"
 
 namespace content::levels {
 
@@ -11,7 +12,10 @@ namespace {
 
 bool ends_the_level(const Piece& p) {
   if (p.kind == PieceKind::Finish) return true;
-  return p.kind == PieceKind::Zone && (p.tag == "Finish" || p.tag == "Animation" || p.tag == "Animationn");
+  if (p.kind != PieceKind::Zone) return false;
+  for (const char* tag : game::track_tags::kLevelEnds)
+    if (p.tag == tag) return true;
+  return false;
 }
 
 // Whether a point lies inside a piece's box (turned with the piece).

@@ -9,6 +9,7 @@
 
 #include "content/levels/json_reader.h"
 #include "content/levels/level_checker.h"
+#include "game/car_levels/track_tags.h"
 
 namespace content::data {
 
@@ -65,14 +66,13 @@ constexpr std::array<KindName, 21> kKinds{{
 constexpr const char* kIntroName = "intro";
 
 // The tags the car's own components react to when it drives into a trigger box.
+template <std::size_t N>
+std::set<std::string> tag_set(const std::array<const char*, N>& tags) {
+  return {tags.begin(), tags.end()};
+}
+
 const std::set<std::string>& zone_tags() {
-  static const std::set<std::string> tags{
-      // the car player
-      "lifeheart", "start_stunt", "End_stunt", "stunton", "stuntoff", "Finish", "Animation", "Animationn", "nos",
-      "Stunt",
-      // the track triggers
-      "grip", "gg", "lose", "coin", "magnet", "star", "checkpoint", "reset", "sideon", "sideoff", "rigidon",
-      "rigidoff"};
+  static const std::set<std::string> tags = tag_set(game::track_tags::kZones);
   return tags;
 }
 
@@ -113,13 +113,14 @@ void read_piece(JsonReader& r, const Json& j, const std::string& obj, Piece& p) 
     case PieceKind::Obstacle:
       r.only_fields(j, obj, {"kind", "name", "at", "rot", "size", "tag"});
       p.size = read_size(r, j, obj, true, {});
-      read_tag(r, j, obj, p, {"Hurdle", "Barrier"});
+      read_tag(r, j, obj, p, tag_set(game::track_tags::kObstacles));
       break;
     case PieceKind::Prop: {
       r.only_fields(j, obj, {"kind", "name", "at", "rot", "size", "tag", "mass"});
-      read_tag(r, j, obj, p, {"Football", "Bottle", "Barrel"});
-      Vec3 look = p.tag == "Football" ? Vec3{0.7f, 0.7f, 0.7f}
-                                      : (p.tag == "Bottle" ? Vec3{0.3f, 0.8f, 0.3f} : Vec3{0.8f, 1.1f, 0.8f});
+      read_tag(r, j, obj, p, tag_set(game::track_tags::kProps));
+      Vec3 look = p.tag == game::track_tags::kFootball
+                      ? Vec3{0.7f, 0.7f, 0.7f}
+                      : (p.tag == game::track_tags::kBottle ? Vec3{0.3f, 0.8f, 0.3f} : Vec3{0.8f, 1.1f, 0.8f});
       p.size = read_size(r, j, obj, false, look);
       p.mass = r.number(j, obj, "mass", false, 5, 0.1f, 500);
       break;

@@ -29,6 +29,7 @@
 #include "game/car_levels/magnet.h"
 #include "game/car_levels/rotation.h"
 #include "game/car_levels/rotation1.h"
+#include "game/car_levels/track_tags.h"
 #include "game/car_levels/trackcamani2.h"
 #include "game/scene_behaviours/DestroyObjectDelay.h"
 #include "platform/timeline/TimelinePlayer.h"
@@ -42,6 +43,7 @@ using engine::GameObject;
 using engine::Primitive;
 using engine::Vec3;
 using engine::World;
+namespace tags = game::track_tags;
 
 constexpr Color kRoad{0.27f, 0.27f, 0.3f, 1};
 constexpr Color kRamp{0.85f, 0.45f, 0.1f, 1};
@@ -111,21 +113,21 @@ void build_obstacle(World& w, GameObject& root, const Piece& p) {
   GameObject& o = place(w, root, p.name, p.at, p.rot);
   o.set_tag(p.tag);
   box(o, p.size, false);
-  look(o, Primitive::Box, p.size, p.tag == "Hurdle" ? kHurdle : kBarrier, p.tag == "Hurdle" ? "hurdle" : "barrier");
+  look(o, Primitive::Box, p.size, p.tag == tags::kHurdle ? kHurdle : kBarrier, p.tag == tags::kHurdle ? "hurdle" : "barrier");
 }
 
 void build_prop(World& w, GameObject& root, const Piece& p) {
   GameObject& o = place(w, root, p.name, p.at, p.rot);
   o.set_tag(p.tag);
   o.add_component<engine::Rigidbody>().mass = p.mass;
-  if (p.tag == "Football") {
+  if (p.tag == tags::kFootball) {
     auto& c = o.add_component<engine::SphereCollider>();
     c.radius = p.size.x / 2;
     look(o, Primitive::Sphere, p.size, {0.95f, 0.95f, 0.95f, 1}, "football");
   } else {
     box(o, p.size, false);
-    look(o, Primitive::Cylinder, p.size, p.tag == "Bottle" ? Color{0.2f, 0.7f, 0.3f, 1} : Color{0.5f, 0.3f, 0.15f, 1},
-         p.tag == "Bottle" ? "bottle" : "barrel");
+    look(o, Primitive::Cylinder, p.size, p.tag == tags::kBottle ? Color{0.2f, 0.7f, 0.3f, 1} : Color{0.5f, 0.3f, 0.15f, 1},
+         p.tag == tags::kBottle ? "bottle" : "barrel");
   }
 }
 
@@ -145,7 +147,7 @@ GameObject& build_pickup(World& w, GameObject& root, const Piece& p, const char*
 
 void build_checkpoint(World& w, GameObject& root, const Piece& p) {
   GameObject& o = place(w, root, p.name, p.at, p.rot);
-  o.set_tag(p.kind == PieceKind::Checkpoint ? "checkpoint" : "reset");
+  o.set_tag(p.kind == PieceKind::Checkpoint ? tags::kCheckpoint : tags::kReset);
   box(o, p.size, true);
   if (p.kind == PieceKind::Checkpoint) {
     // Two flags at the road's edges mark it.
@@ -259,13 +261,13 @@ void build_spinner(World& w, GameObject& root, const Piece& p) {
 
 void build_finish(World& w, GameObject& root, const Piece& p) {
   GameObject& o = place(w, root, p.name, p.at, p.rot);
-  o.set_tag("Finish");
+  o.set_tag(tags::kFinish);
   box(o, p.size, true);
   GameObject& banner = w.create_object("Banner", &o);
   look(banner, Primitive::Box, {p.size.x, 0.8f, 0.2f}, {0.1f, 0.1f, 0.1f, 1}, "finish", {0, p.size.y / 2, 0});
   if (p.dancepos) {
     GameObject& spot = place(w, root, "dancepos", *p.dancepos, p.rot);
-    spot.set_tag("dancepos");
+    spot.set_tag(tags::kDancePos);
   }
 }
 
@@ -351,20 +353,20 @@ void build_piece(World& w, GameObject& root, const Piece& p, const std::set<std:
     case PieceKind::Obstacle: return build_obstacle(w, root, p);
     case PieceKind::Prop: return build_prop(w, root, p);
     case PieceKind::Coin: {
-      GameObject& coin = build_pickup(w, root, p, "coin", Primitive::Cylinder, {0.8f, 0.1f, 0.8f}, kGold);
+      GameObject& coin = build_pickup(w, root, p, tags::kCoin, Primitive::Cylinder, {0.8f, 0.1f, 0.8f}, kGold);
       coin.get_component<engine::SphereCollider>()->radius = 0.8f;
       coin.add_component<game::coin_magnet>().speed = p.speed;
       return;
     }
     case PieceKind::Star:
-      build_pickup(w, root, p, "star", Primitive::Sphere, {0.9f, 0.9f, 0.9f}, {1, 0.95f, 0.3f, 1});
+      build_pickup(w, root, p, tags::kStar, Primitive::Sphere, {0.9f, 0.9f, 0.9f}, {1, 0.95f, 0.3f, 1});
       return;
     case PieceKind::Magnet:
-      build_pickup(w, root, p, "magnet", Primitive::Box, {0.8f, 0.8f, 0.3f}, {0.8f, 0.1f, 0.1f, 1})
+      build_pickup(w, root, p, tags::kMagnet, Primitive::Box, {0.8f, 0.8f, 0.3f}, {0.8f, 0.1f, 0.1f, 1})
           .add_component<game::magnet>();
       return;
     case PieceKind::Heart:
-      build_pickup(w, root, p, "lifeheart", Primitive::Sphere, {0.8f, 0.8f, 0.4f}, {0.95f, 0.2f, 0.4f, 1});
+      build_pickup(w, root, p, tags::kLifeHeart, Primitive::Sphere, {0.8f, 0.8f, 0.4f}, {0.95f, 0.2f, 0.4f, 1});
       return;
     case PieceKind::Checkpoint:
     case PieceKind::Reset: return build_checkpoint(w, root, p);
