@@ -4,6 +4,8 @@
 #include <memory>
 #include <set>
 
+#include "content/levels/piece_builders.h"
+#include "content/levels/piece_kinds.h"
 #include "content/scenes/look_parts.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
@@ -94,7 +96,11 @@ engine::AudioSource& sound(GameObject& o, const char* clip) {
   return s;
 }
 
+}  // namespace
+
 // ---- the pieces --------------------------------------------------------------------
+
+namespace pieces {
 
 void build_surface(World& w, GameObject& root, const Piece& p) {
   GameObject& o = place(w, root, p.name, p.at, p.rot);
@@ -131,6 +137,8 @@ void build_prop(World& w, GameObject& root, const Piece& p) {
   }
 }
 
+namespace {
+
 // Coins, stars, hearts and magnets: a trigger ball the car drives through.
 GameObject& build_pickup(World& w, GameObject& root, const Piece& p, const char* tag, Primitive shape, Vec3 size,
                          Color color) {
@@ -143,6 +151,27 @@ GameObject& build_pickup(World& w, GameObject& root, const Piece& p, const char*
   turn.y = true;
   turn.speed = 90;
   return o;
+}
+
+}  // namespace
+
+void build_coin(World& w, GameObject& root, const Piece& p) {
+  GameObject& coin = build_pickup(w, root, p, tags::kCoin, Primitive::Cylinder, {0.8f, 0.1f, 0.8f}, kGold);
+  coin.get_component<engine::SphereCollider>()->radius = 0.8f;
+  coin.add_component<game::coin_magnet>().speed = p.speed;
+}
+
+void build_star(World& w, GameObject& root, const Piece& p) {
+  build_pickup(w, root, p, tags::kStar, Primitive::Sphere, {0.9f, 0.9f, 0.9f}, {1, 0.95f, 0.3f, 1});
+}
+
+void build_magnet(World& w, GameObject& root, const Piece& p) {
+  build_pickup(w, root, p, tags::kMagnet, Primitive::Box, {0.8f, 0.8f, 0.3f}, {0.8f, 0.1f, 0.1f, 1})
+      .add_component<game::magnet>();
+}
+
+void build_heart(World& w, GameObject& root, const Piece& p) {
+  build_pickup(w, root, p, tags::kLifeHeart, Primitive::Sphere, {0.8f, 0.8f, 0.4f}, {0.95f, 0.2f, 0.4f, 1});
 }
 
 void build_checkpoint(World& w, GameObject& root, const Piece& p) {
@@ -159,7 +188,7 @@ void build_checkpoint(World& w, GameObject& root, const Piece& p) {
   }
 }
 
-void build_cpgetter(World& w, GameObject& root, const Piece& p, const std::set<std::string>& chained) {
+void build_cpgetter(World& w, GameObject& root, const Piece& p) {
   GameObject& o = place(w, root, p.name, p.at, p.rot);
   box(o, p.size, true);
   GameObject& arch = w.create_object("Arch", &o);
@@ -169,16 +198,7 @@ void build_cpgetter(World& w, GameObject& root, const Piece& p, const std::set<s
   cp.pointsavedtext = ref_of(scene_object(w, "pointsavedtext"));
   cp.cpsound = ref_of(scene_object(w, "cpsound"));
   // A checkpoint further down a chain shows up once the one before it is passed.
-  if (chained.count(p.name)) o.set_active(false);
-}
-
-void link_cpgetters(GameObject& root, const std::vector<Piece>& pieces) {
-  for (const Piece& p : pieces) {
-    if (p.kind != PieceKind::CpGetter || p.next.empty()) continue;
-    GameObject* self = root.find_child(p.name);
-    GameObject* next = root.find_child(p.next);
-    if (self && next) self->get_component<game::cpgetter>()->NExtcp = next->ref();
-  }
+  if (p.chained) o.set_active(false);
 }
 
 void build_hammer(World& w, GameObject& root, const Piece& p) {
@@ -345,42 +365,16 @@ void build_intro(World& w, GameObject& root, const Piece& p) {
     }
 }
 
-void build_piece(World& w, GameObject& root, const Piece& p, const std::set<std::string>& chained) {
-  switch (p.kind) {
-    case PieceKind::Road:
-    case PieceKind::Ramp: return build_surface(w, root, p);
-    case PieceKind::Zone: return build_zone(w, root, p);
-    case PieceKind::Obstacle: return build_obstacle(w, root, p);
-    case PieceKind::Prop: return build_prop(w, root, p);
-    case PieceKind::Coin: {
-      GameObject& coin = build_pickup(w, root, p, tags::kCoin, Primitive::Cylinder, {0.8f, 0.1f, 0.8f}, kGold);
-      coin.get_component<engine::SphereCollider>()->radius = 0.8f;
-      coin.add_component<game::coin_magnet>().speed = p.speed;
-      return;
-    }
-    case PieceKind::Star:
-      build_pickup(w, root, p, tags::kStar, Primitive::Sphere, {0.9f, 0.9f, 0.9f}, {1, 0.95f, 0.3f, 1});
-      return;
-    case PieceKind::Magnet:
-      build_pickup(w, root, p, tags::kMagnet, Primitive::Box, {0.8f, 0.8f, 0.3f}, {0.8f, 0.1f, 0.1f, 1})
-          .add_component<game::magnet>();
-      return;
-    case PieceKind::Heart:
-      build_pickup(w, root, p, tags::kLifeHeart, Primitive::Sphere, {0.8f, 0.8f, 0.4f}, {0.95f, 0.2f, 0.4f, 1});
-      return;
-    case PieceKind::Checkpoint:
-    case PieceKind::Reset: return build_checkpoint(w, root, p);
-    case PieceKind::CpGetter: return build_cpgetter(w, root, p, chained);
-    case PieceKind::Hammer: return build_hammer(w, root, p);
-    case PieceKind::ExplosiveBarrel: return build_explosive_barrel(w, root, p);
-    case PieceKind::DecoCar: return build_deco_car(w, root, p);
-    case PieceKind::Rotator: return build_rotator(w, root, p);
-    case PieceKind::Spinner: return build_spinner(w, root, p);
-    case PieceKind::Finish: return build_finish(w, root, p);
-    case PieceKind::Start: return build_start(w, root, p);
-    case PieceKind::WalkUp: return build_walkup(w, root, p);
-    case PieceKind::FailZone: return build_fail_zone(w, root, p);
-    case PieceKind::Intro: return build_intro(w, root, p);
+}  // namespace pieces
+
+namespace {
+
+void link_cpgetters(GameObject& root, const std::vector<Piece>& pieces) {
+  for (const Piece& p : pieces) {
+    if (p.kind != PieceKind::CpGetter || p.next.empty()) continue;
+    GameObject* self = root.find_child(p.name);
+    GameObject* next = root.find_child(p.next);
+    if (self && next) self->get_component<game::cpgetter>()->NExtcp = next->ref();
   }
 }
 
@@ -392,15 +386,21 @@ std::string template_name(int mode, int index) {
   return buf;
 }
 
+// A checkpoint of the second kind that another one names as its next waits hidden.
+std::vector<Piece> with_chains_marked(std::vector<Piece> pieces) {
+  std::set<std::string> chained;
+  for (const Piece& p : pieces)
+    if (p.kind == PieceKind::CpGetter && !p.next.empty()) chained.insert(p.next);
+  for (Piece& p : pieces) p.chained = chained.count(p.name) > 0;
+  return pieces;
+}
+
 engine::TemplatePtr make_level_template(const LevelInfo& level) {
-  auto pieces = std::make_shared<const std::vector<Piece>>(level.pieces);
+  auto pieces = std::make_shared<const std::vector<Piece>>(with_chains_marked(level.pieces));
   return std::make_shared<engine::Template>(template_name(level.mode, level.index), [pieces](GameObject& root) {
     World& w = root.world();
     World::BuildScope scope(w);
-    std::set<std::string> chained;
-    for (const Piece& p : *pieces)
-      if (p.kind == PieceKind::CpGetter && !p.next.empty()) chained.insert(p.next);
-    for (const Piece& p : *pieces) build_piece(w, root, p, chained);
+    for (const Piece& p : *pieces) piece_kind_info(p.kind).build(w, root, p);
     link_cpgetters(root, *pieces);
   });
 }
