@@ -42,25 +42,31 @@ bool call(engine::World& world, std::string_view type, std::string_view operatio
   return c && call_on(*c, operation);
 }
 
-engine::GameObject* reference(const engine::Component& c, std::string_view field) {
-  const engine::TypeInfo* info = engine::Registry::global().find(typeid(c));
-  const engine::FieldInfo* f = info ? info->field(field) : nullptr;
-  if (!f || !f->is_reference() || !f->target) return nullptr;
-  return f->target(&c, 0);
-}
-
 namespace {
 
-const engine::FieldInfo* plain_field(const engine::Component& c, std::string_view field) {
+std::string type_name(const engine::Component& c) {
+  const engine::TypeInfo* info = engine::Registry::global().find(typeid(c));
+  return info ? info->name : std::string(typeid(c).name());
+}
+
+// A field the hook names: a missing one (or one of another kind) is a fault, said once.
+const engine::FieldInfo* named_field(const engine::Component& c, std::string_view field, bool reference) {
   const engine::TypeInfo* info = engine::Registry::global().find(typeid(c));
   const engine::FieldInfo* f = info ? info->field(field) : nullptr;
-  return f && f->is_plain() && !f->is_static ? f : nullptr;
+  const bool fits = f && (reference ? f->is_reference() && f->target : f->is_plain() && !f->is_static);
+  if (!fits) failed(type_name(c), field, reference ? "no such reference field" : "no such plain field");
+  return fits ? f : nullptr;
 }
 
 }  // namespace
 
+engine::GameObject* reference(const engine::Component& c, std::string_view field) {
+  const engine::FieldInfo* f = named_field(c, field, true);
+  return f ? f->target(&c, 0) : nullptr;
+}
+
 bool get_int(const engine::Component& c, std::string_view field, int& out) {
-  const engine::FieldInfo* f = plain_field(c, field);
+  const engine::FieldInfo* f = named_field(c, field, false);
   if (!f || f->kind != engine::FieldKind::Int || !f->get) return false;
   std::int32_t v = 0;
   if (!engine::value_as_int(f->get(&c), v)) return false;
@@ -69,7 +75,7 @@ bool get_int(const engine::Component& c, std::string_view field, int& out) {
 }
 
 bool set_int(engine::Component& c, std::string_view field, int value) {
-  const engine::FieldInfo* f = plain_field(c, field);
+  const engine::FieldInfo* f = named_field(c, field, false);
   if (!f || f->kind != engine::FieldKind::Int || !f->set) return false;
   return f->set(&c, engine::Value(static_cast<std::int32_t>(value)));
 }
@@ -85,9 +91,8 @@ bool call_on(engine::Component& c, std::string_view operation) {
 
 bool show_reference(engine::World& world, std::string_view type, std::string_view field, bool on) {
   engine::Component* c = live(world, type);
-  const engine::TypeInfo* info = c ? engine::Registry::global().find(typeid(*c)) : nullptr;
-  const engine::FieldInfo* f = info ? info->field(field) : nullptr;
-  if (!f || !f->is_reference() || !f->target || !f->count) return false;
+  const engine::FieldInfo* f = c ? named_field(*c, field, true) : nullptr;
+  if (!f || !f->count) return false;
   const std::size_t n = f->count(c);
   for (std::size_t i = 0; i < n; ++i)
     if (engine::GameObject* o = f->target(c, i)) o->set_active(on);

@@ -25,16 +25,16 @@ engine::Component* live(engine::World& world, std::string_view type);
 // nowhere) or when the type or operation is unknown (one console line).
 bool call(engine::World& world, std::string_view type, std::string_view operation);
 
-// The object a reference field of a component holds; nullptr when the field does not
-// exist, is not a reference or is empty.
+// The object a reference field of a component holds; nullptr when it is empty, or (with
+// one console line) when the field does not exist or is not a reference.
 engine::GameObject* reference(const engine::Component& c, std::string_view field);
 
-// Reads a whole-number field of a component into `out`; false when the field does not
-// exist or holds no whole number.
+// Reads a whole-number field of a component into `out`; false when the field holds no
+// whole number, or (with one console line) does not exist.
 bool get_int(const engine::Component& c, std::string_view field, int& out);
 
-// Writes a whole-number field of a component; false when the field does not exist or
-// does not take the number.
+// Writes a whole-number field of a component; false when it does not take the number,
+// or (with one console line) does not exist.
 bool set_int(engine::Component& c, std::string_view field, int value);
 
 // Calls `operation` on that very component. False, with one console line, when its
@@ -45,7 +45,8 @@ bool call_on(engine::Component& c, std::string_view operation);
 // ---- the start sequence's helpers ----
 
 // Shows or hides every object a reference (or reference list) field of the live
-// component of `type` holds. False when there is no such component or field.
+// component of `type` holds. False when there is no such component (said nowhere) or
+// field (one console line).
 bool show_reference(engine::World& world, std::string_view type, std::string_view field, bool on);
 
 }  // namespace game::level_hooks

@@ -12,9 +12,13 @@ class HookProbe : public engine::Behaviour {
  public:
   static inline engine::Ref<HookProbe> inst;
   int calls = 0;
+  engine::Ref<engine::GameObject> panel;
   void ping() { ++calls; }
   static void reflect(engine::TypeBuilder<HookProbe>& t) {
-    t.instance("inst", &HookProbe::inst).field("calls", &HookProbe::calls).op("ping", &HookProbe::ping);
+    t.instance("inst", &HookProbe::inst)
+        .field("calls", &HookProbe::calls)
+        .field("panel", &HookProbe::panel)
+        .op("ping", &HookProbe::ping);
   }
 };
 
@@ -38,6 +42,23 @@ TEST(LevelHooks, CallReachesTheLiveComponentOrReportsWhyNot) {
   EXPECT_FALSE(game::level_hooks::call(w.world(), "HookProbe", "nothing"));
   EXPECT_TRUE(w.logged_part("level hook HookProbe.nothing failed: "));
   HookProbe::inst.reset();
+}
+
+TEST(LevelHooks, FieldsItNamesAreReadOrTheirAbsenceSaidOnce) {
+  game::register_types();
+  engine::Registry::global().add<HookProbe>("HookProbe");
+  testing_support::TestWorld w;
+  auto& probe = w->create_object("probe").add_component<HookProbe>();
+  int n = 0;
+  EXPECT_EQ(game::level_hooks::reference(probe, "panel"), nullptr);
+  EXPECT_FALSE(w.logged_part("level hook")) << "an empty reference is no fault";
+  EXPECT_TRUE(game::level_hooks::set_int(probe, "calls", 4));
+  EXPECT_TRUE(game::level_hooks::get_int(probe, "calls", n));
+  EXPECT_EQ(n, 4);
+  EXPECT_EQ(game::level_hooks::reference(probe, "panell"), nullptr);
+  EXPECT_TRUE(w.logged("level hook HookProbe.panell failed: no such reference field"));
+  EXPECT_FALSE(game::level_hooks::get_int(probe, "cals", n));
+  EXPECT_TRUE(w.logged("level hook HookProbe.cals failed: no such plain field"));
 }
 
 }  // namespace
