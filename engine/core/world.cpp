@@ -372,6 +372,8 @@ void World::load_scene_now(int build_index) { switch_scene(build_index); }
 
 void World::switch_scene(int build_index) {
   if (build_index < 0 || build_index >= scene_count()) return;
+  // A scene load is a moment the player expects their progress to be safe.
+  prefs_->flush();
   auto roots = active_scene_->roots();
   for (auto& r : roots) notify_destroy(*r);
   routines_.reap();
@@ -412,6 +414,8 @@ void World::set_app_paused(bool paused) {
     if (!b->destroyed() && b->is_active_and_enabled())
       run_guarded("on_application_pause", *b, [&] { b->on_application_pause(paused); });
   }
+  // An app in the background may be killed without a word.
+  if (paused) prefs_->flush();
 }
 
 void World::frame() {
@@ -420,7 +424,10 @@ void World::frame() {
   last_clock_ = now;
   int steps = time_.begin_frame(dt);
   for (std::size_t i = 0; i < service_ticks_.size(); ++i) service_ticks_[i]();
-  if (app_paused_) return;  // a phone runs no game code while the app is in the background
+  if (app_paused_) {  // a phone runs no game code while the app is in the background
+    prefs_->commit();
+    return;
+  }
 
   std::vector<std::function<void()>> posted;
   {
@@ -454,6 +461,8 @@ void World::frame() {
     if (b->started_ && b->is_active_and_enabled()) run_guarded("late_update", *b, [b] { b->late_update(); });
   }
   end_of_frame();
+  // Everything the frame stored reaches the disk as one change, off this thread.
+  prefs_->commit();
 }
 
 void World::run_starts() {
