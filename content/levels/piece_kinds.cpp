@@ -82,8 +82,8 @@ std::vector<PieceKindInfo> make_kinds() {
                },
                pieces::build_obstacle});
   k.push_back({K::Prop, "prop", {"size", "tag", "mass"}, tags::kProps, read_prop, pieces::build_prop});
-  k.push_back({K::Coin, "coin", {"speed"}, {}, [](PieceInput& in, Piece& p) { p.speed = number(in, "speed", 5, 0, 100); },
-               pieces::build_coin});
+  k.push_back({K::Coin, "coin", {"speed"}, {},
+               [](PieceInput& in, Piece& p) { p.speed = number(in, "speed", 5, 0, 100); }, pieces::build_coin});
   k.push_back({K::Star, "star", {}, {}, nullptr, pieces::build_star});
   k.push_back({K::Magnet, "magnet", {}, {}, nullptr, pieces::build_magnet});
   k.push_back({K::Heart, "heart", {}, {}, nullptr, pieces::build_heart});
@@ -124,7 +124,8 @@ std::vector<PieceKindInfo> make_kinds() {
   k.push_back({K::Finish, "finish", {"size", "dancepos"}, {},
                [](PieceInput& in, Piece& p) {
                  p.size = size(in, false, {12, 6, 2});
-                 if (in.r.has(in.j, "dancepos")) p.dancepos = in.r.vec3(in.j, in.obj, "dancepos", true, {}, -kFar, kFar);
+                 if (in.r.has(in.j, "dancepos"))
+                   p.dancepos = in.r.vec3(in.j, in.obj, "dancepos", true, {}, -kFar, kFar);
                },
                pieces::build_finish, false, /*ends_level=*/true});
   k.push_back({K::Start, "start", {}, {}, nullptr, pieces::build_start, false, false, "start point"});

@@ -41,7 +41,8 @@ Resolved resolve(const Binding& b, const Value& arg) {
   GameObject* target = b.target.get();
   if (!target || target->destroyed()) return {nullptr, nullptr, describe(b) + "the target object is missing"};
   if (b.component == "GameObject") {
-    if (b.operation != "SetActive") return {nullptr, nullptr, describe(b) + "GameObject has no operation " + b.operation};
+    if (b.operation != "SetActive")
+      return {nullptr, nullptr, describe(b) + "GameObject has no operation " + b.operation};
     bool on = false;
     if (!value_as_bool(arg, on))
       return {nullptr, nullptr, describe(b) + "SetActive needs a bool argument, got " + value_to_string(arg)};
@@ -52,7 +53,8 @@ Resolved resolve(const Binding& b, const Value& arg) {
   const TypeInfo* t = Registry::global().find(typeid(*c));
   const OperationInfo* op = t ? t->operation(b.operation) : nullptr;
   if (!op) return {nullptr, nullptr, describe(b) + "no operation " + b.operation + " on " + b.component};
-  if (!fits(op->arg, arg)) return {nullptr, nullptr, describe(b) + "argument " + value_to_string(arg) + " does not fit"};
+  if (!fits(op->arg, arg))
+    return {nullptr, nullptr, describe(b) + "argument " + value_to_string(arg) + " does not fit"};
   return {c, op, {}};
 }
 

@@ -60,7 +60,9 @@ void show_full_screen(const std::shared_ptr<S>& s, AdKind kind, const std::strin
     with_owner(s, [&](Ad& ad) { ad.on_paid_event.raise(paid); });
   };
   if (events.earned)
-    show.earn = [s, earned = std::move(events.earned)](const Reward& r) { with_owner(s, [&](Ad& ad) { earned(ad, r); }); };
+    show.earn = [s, earned = std::move(events.earned)](const Reward& r) {
+      with_owner(s, [&](Ad& ad) { earned(ad, r); });
+    };
   if (auto event = events.dismissed) show.dismiss = [s, event] { with_owner(s, [&](Ad& ad) { (ad.*event).raise(); }); };
   if (auto event = events.failed)
     show.fail = [s, event](const AdError& e) { with_owner(s, [&](Ad& ad) { (ad.*event).raise(e); }); };

@@ -208,7 +208,8 @@ TEST(ViewDrawList, BannersSitAtTheirSidesOfTheCanvas) {
     EXPECT_NEAR(r.height, h, 0.01f);
   }
   // The full-width banner spans the canvas; nothing is ever larger than it.
-  EXPECT_NEAR(app::view::banner_rect(platform::AdSize::anchored_adaptive_full_width(true), P::Bottom).width, 1920, 0.01f);
+  EXPECT_NEAR(app::view::banner_rect(platform::AdSize::anchored_adaptive_full_width(true), P::Bottom).width, 1920,
+              0.01f);
   engine::LayoutRect huge = app::view::banner_rect({5000, 5000}, P::Center);
   EXPECT_FLOAT_EQ(huge.width, 1920);
   EXPECT_FLOAT_EQ(huge.height, 1080);

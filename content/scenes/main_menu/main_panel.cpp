@@ -83,7 +83,7 @@ engine::GameObject& add_car_selection_panel(engine::World& w, engine::GameObject
   engine::GameObject& controls = w.create_object("Penel", &panel);
   controls.set_active(false);
   add_caption_button(w, panel, "Back", {40, 40, 140, 100}, "BACK").on_click = {menu_call(menu, "carselectionback"),
-                                                                       menu_call(menu, "maincam_on")};
+                                                                               menu_call(menu, "maincam_on")};
 
   // Until the garage fills this panel, select plays the stored car ("MNum", car 0 for a
   // new player).

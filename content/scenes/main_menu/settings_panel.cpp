@@ -27,7 +27,7 @@ constexpr const char* kClickSound = "ButtonClickSound";
 
 // Every button clicks first, then does its job.
 engine::Button& add_clicking_button(engine::World& w, engine::GameObject& parent, engine::GameObject& click,
-                           const std::string& name, const std::string& sprite, LayoutRect rect) {
+                                    const std::string& name, const std::string& sprite, LayoutRect rect) {
   engine::Button& b = add_image_button(w, parent, name, sprite, rect);
   b.on_click.push_back(call(click, "Btn_Click", "Click"));
   return b;
@@ -98,7 +98,7 @@ void add_control_choice(engine::World& w, engine::GameObject& panel, engine::Gam
                             {"TiltBtn", "controls_tilt"}};
   for (int i = 0; i < 3; ++i) {
     auto& b = add_clicking_button(w, panel, click, schemes[i].name, schemes[i].sprite,
-                         {610.f + 260.f * static_cast<float>(i), 560, 180, 120});
+                                  {610.f + 260.f * static_cast<float>(i), 560, 180, 120});
     b.on_click.push_back(call(panel, "controlsscript", "controlsse", engine::Value(std::int32_t{i})));
   }
 }
@@ -116,7 +116,7 @@ void add_links(engine::World& w, engine::GameObject& panel, engine::GameObject& 
                        {"MoreGamesBtn", "btn_more_games", "Link_More_Game"}};
   for (int i = 0; i < 3; ++i) {
     auto& b = add_clicking_button(w, links, click, list[i].name, list[i].sprite,
-                         {530.f + 310.f * static_cast<float>(i), 740, 260, 90});
+                                  {530.f + 310.f * static_cast<float>(i), 740, 260, 90});
     b.on_click.push_back(call(links, "PP_URL", list[i].operation));
   }
 }
