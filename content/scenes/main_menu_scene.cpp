@@ -1,7 +1,7 @@
 // "MainMenu": the menu, mode and level choice, rewards, profile and garage live here.
+#include "content/scenes/look_parts.h"
 #include "content/scenes/main_menu/main_menu_parts.h"
 #include "content/scenes/main_menu/menu_panels.h"
-#include "content/scenes/look_parts.h"
 #include "content/scenes/scenes.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"

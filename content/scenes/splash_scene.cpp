@@ -4,6 +4,7 @@
 
 #include "content/scenes/scenes.h"
 #include "content/scenes/widget_parts.h"
+#include "engine/device/device.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -12,7 +13,6 @@
 #include "game/shell/Loading.h"
 #include "game/shell/OrientaionSetter.h"
 #include "game/shell/quality_set.h"
-#include "engine/device/device.h"
 
 namespace content::scenes {
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/math/saturate.h"
 #include "engine/physics/collider.h"
 #include "engine/store/prefs_store.h"
-#include "game/car_levels/car_run_util.h"
 #include "game/car_levels/GCFailScript.h"
+#include "game/car_levels/car_run_util.h"
 
 namespace game {
 

@@ -11,12 +11,12 @@
 #include "engine/math/saturate.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/store/prefs_store.h"
-#include "game/car_levels/car_run_util.h"
 #include "game/car_levels/OnLevelStart.h"
-#include "game/car_levels/trackcamani.h"
-#include "game/car_levels/trackcamani2.h"
+#include "game/car_levels/car_run_util.h"
 #include "game/car_levels/player_Car.h"
 #include "game/car_levels/rotationset.h"
+#include "game/car_levels/trackcamani.h"
+#include "game/car_levels/trackcamani2.h"
 
 namespace game {
 
