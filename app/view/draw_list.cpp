@@ -104,10 +104,12 @@ void add_world_labels(const engine::World& world, const CameraView& cam, std::ve
       if (std::fabs(ndc.x) > 1 || std::fabs(ndc.y) > 1) continue;
       const float span = cam.orthographic ? 2 * cam.orthographic_size
                                           : 2 * distance * std::tan(cam.field_of_view * 3.14159265f / 360.f);
+      // A camera of nonsense settings (no height to its view) draws no label.
+      if (!(span > 1e-4f)) continue;
       UiItem u;
       u.kind = WidgetKind::Text;
       u.text = t->text();
-      u.font_size = kWorldTextHeight / span * kCanvasHeight;
+      u.font_size = std::min(kWorldTextHeight / span * kCanvasHeight, kCanvasHeight);
       // Wide enough that the renderer keeps the name on one line; it is drawn centred.
       const float width = u.font_size * 0.7f * static_cast<float>(u.text.size() + 2);
       const float x = (ndc.x + 1) / 2 * kCanvasWidth, y = (1 - ndc.y) / 2 * kCanvasHeight;

@@ -247,6 +247,14 @@ TEST(ViewDrawList, WorldTextIsALabelWhereItSitsInThePicture) {
     w->destroy(o);
     w.frames(1);
   }
+  // A camera with no height to its view (scene data gone wrong) draws no label.
+  auto* cam = w->find_object_of_type<engine::Camera>();
+  cam->orthographic = true;
+  cam->orthographic_size = 0;
+  auto& plate = w->create_object("Plate");
+  plate.transform().set_position({0, 0, 5});
+  plate.add_component<engine::TextMesh>().set_text("Rosa");
+  EXPECT_TRUE(build_draw_list(w.world()).ui.empty());
 }
 
 }  // namespace
