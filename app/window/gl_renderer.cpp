@@ -194,7 +194,7 @@ void GlRenderer::draw_widget(const view::UiItem& u, const view::PointerInput& po
       pictures_.paint(u.picture, r, u.color, u.fill, pixels_per_unit);
       break;
     case view::WidgetKind::Text:
-      text_.draw(u.text, u.font_size, r, pixels_per_unit);
+      text_.draw(u.text, u.font_size, r, pixels_per_unit, u.color);
       break;
     case view::WidgetKind::Field:
       draw_field(u, focused_field_ == u.source, pixels_per_unit);
