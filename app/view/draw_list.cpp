@@ -71,7 +71,11 @@ UiItem ui_item(const engine::Widget& w) {
     u.sprite = img->sprite();
     u.fill = img->fill_amount();
     u.picture = u.sprite.empty() ? Picture{Look::Plain, Icon::None, "", {}} : picture(u.sprite);
-    if (has_own_caption(w.game_object())) u.picture.caption.clear();
+    // Its own words replace the picture's face whole: an icon would sit under them.
+    if (has_own_caption(w.game_object())) {
+      u.picture.caption.clear();
+      u.picture.icon = Icon::None;
+    }
     const engine::Color& tint = u.picture.color;
     u.color = {img->color_r * tint.r, img->color_g * tint.g, img->color_b * tint.b, img->color_a * tint.a};
   } else if (auto* field = dynamic_cast<const engine::InputField*>(&w)) {

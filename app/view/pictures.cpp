@@ -73,6 +73,14 @@ const std::map<std::string, Picture, std::less<>>& table() {
       {"checkpoint_saved", {Look::Panel, Icon::Check, "CHECKPOINT", {0.1f, 0.45f, 0.2f, 0.75f}}},
       {"guide_arrow", {Look::IconOnly, Icon::Up, "", {}}},
       {"daily_claimed_tick", {Look::IconOnly, Icon::Check, "", {}}},
+      // The daily prizes: coins, the deadly mode, a car, more coins, all the cars.
+      {"daily_prize_1", {Look::Panel, Icon::Coin, "", {0.25f, 0.22f, 0.45f, 0.9f}}},
+      {"daily_prize_2", {Look::Panel, Icon::Skull, "", {0.25f, 0.22f, 0.45f, 0.9f}}},
+      {"daily_prize_3", {Look::Panel, Icon::Trophy, "", {0.25f, 0.22f, 0.45f, 0.9f}}},
+      {"daily_prize_4", {Look::Panel, Icon::Coin, "", {0.25f, 0.22f, 0.45f, 0.9f}}},
+      {"daily_prize_5", {Look::Panel, Icon::Coin, "", {0.25f, 0.22f, 0.45f, 0.9f}}},
+      {"daily_prize_6", {Look::Panel, Icon::Coin, "", {0.25f, 0.22f, 0.45f, 0.9f}}},
+      {"daily_prize_7", {Look::Panel, Icon::Trophy, "", {0.25f, 0.22f, 0.45f, 0.9f}}},
       {"timer_frame", {Look::Panel, Icon::None, "", {0.05f, 0.05f, 0.08f, 0.6f}}},
       {"game_title", {Look::Panel, Icon::Trophy, "STUNTWORKS", {0.85f, 0.35f, 0.10f, 0.95f}}},
       // Effects and screens.

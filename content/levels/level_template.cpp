@@ -8,6 +8,7 @@
 #include "content/levels/piece_kinds.h"
 #include "content/scenes/look_parts.h"
 #include "engine/anim/animator.h"
+#include "engine/math/quat.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
@@ -140,13 +141,20 @@ void build_prop(World& w, GameObject& root, const Piece& p) {
 namespace {
 
 // Coins, stars, hearts and magnets: a trigger ball the car drives through.
+// A standing pick-up (a coin) wears its look on its edge, so the turn shows: the disc
+// flashes face-on and edge-on as it spins about the upright.
 GameObject& build_pickup(World& w, GameObject& root, const Piece& p, const char* tag, Primitive shape, Vec3 size,
-                         Color color) {
+                         Color color, bool standing = false) {
   GameObject& o = place(w, root, p.name, p.at, p.rot);
   o.set_tag(tag);
   sphere_trigger(o, 1.0f);
   GameObject& spin = w.create_object("Look", &o);
-  look(spin, shape, size, color, tag);
+  GameObject* face = &spin;
+  if (standing) {
+    face = &w.create_object("Face", &spin);
+    face->transform().set_local_rotation(engine::Quat::euler({90, 0, 0}));
+  }
+  look(*face, shape, size, color, tag);
   auto& turn = spin.add_component<game::rotation1>();
   turn.y = true;
   turn.speed = 90;
@@ -156,7 +164,7 @@ GameObject& build_pickup(World& w, GameObject& root, const Piece& p, const char*
 }  // namespace
 
 void build_coin(World& w, GameObject& root, const Piece& p) {
-  GameObject& coin = build_pickup(w, root, p, tags::kCoin, Primitive::Cylinder, {0.8f, 0.1f, 0.8f}, kGold);
+  GameObject& coin = build_pickup(w, root, p, tags::kCoin, Primitive::Cylinder, {0.8f, 0.1f, 0.8f}, kGold, true);
   coin.get_component<engine::SphereCollider>()->radius = 0.8f;
   coin.add_component<game::coin_magnet>().speed = p.speed;
 }
