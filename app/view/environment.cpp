@@ -5,47 +5,44 @@
 
 namespace app::view {
 
+namespace {
+
+// Each sky by the names it goes by: the sky dome's material and the level panel's
+// stored choice. The classic sky is Environment's own default.
+struct Sky {
+  const char* names[3];
+  Environment look;
+};
+
+const Sky kSkies[] = {
+    {{"day", "day", "day"},
+     {"day", {0.20f, 0.48f, 0.90f, 1}, {0.78f, 0.88f, 0.98f, 1}, {0.32f, 0.48f, 0.26f, 1}, {0.90f, 0.88f, 0.80f, 1},
+      {0.40f, 0.42f, 0.48f, 1}, 120, 700}},
+    {{"cloudy", "clu", "cloudy"},
+     {"cloudy", {0.50f, 0.55f, 0.62f, 1}, {0.78f, 0.80f, 0.82f, 1}, {0.32f, 0.48f, 0.26f, 1}, {0.55f, 0.56f, 0.58f, 1},
+      {0.50f, 0.52f, 0.55f, 1}, 80, 450}},
+    {{"rain", "rai", "rain"},
+     {"rain", {0.28f, 0.32f, 0.38f, 1}, {0.50f, 0.54f, 0.58f, 1}, {0.24f, 0.34f, 0.22f, 1}, {0.42f, 0.44f, 0.48f, 1},
+      {0.42f, 0.44f, 0.48f, 1}, 40, 300}},
+    {{"night", "nig", "night"},
+     {"night", {0.02f, 0.03f, 0.10f, 1}, {0.10f, 0.14f, 0.28f, 1}, {0.10f, 0.16f, 0.12f, 1}, {0.35f, 0.38f, 0.55f, 1},
+      {0.30f, 0.32f, 0.42f, 1}, 60, 420}},
+    {{"sunset", "sunset", "sunset"},
+     {"sunset", {0.28f, 0.22f, 0.50f, 1}, {0.98f, 0.62f, 0.38f, 1}, {0.32f, 0.48f, 0.26f, 1}, {0.95f, 0.70f, 0.50f, 1},
+      {0.40f, 0.42f, 0.48f, 1}, 120, 700}},
+    {{"free", "fre", "free"},
+     {"free", {0.28f, 0.22f, 0.50f, 1}, {0.98f, 0.62f, 0.38f, 1}, {0.32f, 0.48f, 0.26f, 1}, {0.95f, 0.70f, 0.50f, 1},
+      {0.40f, 0.42f, 0.48f, 1}, 120, 700}},
+};
+
+}  // namespace
+
 Environment environment_named(const std::string& raw) {
-  std::string name = raw.rfind("sky_", 0) == 0 ? raw.substr(4) : raw;
-  Environment e;
-  if (name == "day") {
-    e.name = "day";
-    e.sky_top = {0.20f, 0.48f, 0.90f, 1};
-    e.horizon = {0.78f, 0.88f, 0.98f, 1};
-    e.sun = {0.90f, 0.88f, 0.80f, 1};
-  } else if (name == "clu" || name == "cloudy") {
-    e.name = "cloudy";
-    e.sky_top = {0.50f, 0.55f, 0.62f, 1};
-    e.horizon = {0.78f, 0.80f, 0.82f, 1};
-    e.sun = {0.55f, 0.56f, 0.58f, 1};
-    e.ambient = {0.50f, 0.52f, 0.55f, 1};
-    e.fog_start = 80;
-    e.fog_end = 450;
-  } else if (name == "rai" || name == "rain") {
-    e.name = "rain";
-    e.sky_top = {0.28f, 0.32f, 0.38f, 1};
-    e.horizon = {0.50f, 0.54f, 0.58f, 1};
-    e.ground = {0.24f, 0.34f, 0.22f, 1};
-    e.sun = {0.42f, 0.44f, 0.48f, 1};
-    e.ambient = {0.42f, 0.44f, 0.48f, 1};
-    e.fog_start = 40;
-    e.fog_end = 300;
-  } else if (name == "nig" || name == "night") {
-    e.name = "night";
-    e.sky_top = {0.02f, 0.03f, 0.10f, 1};
-    e.horizon = {0.10f, 0.14f, 0.28f, 1};
-    e.ground = {0.10f, 0.16f, 0.12f, 1};
-    e.sun = {0.35f, 0.38f, 0.55f, 1};
-    e.ambient = {0.30f, 0.32f, 0.42f, 1};
-    e.fog_start = 60;
-    e.fog_end = 420;
-  } else if (name == "sunset" || name == "fre" || name == "free") {
-    e.name = name == "sunset" ? "sunset" : "free";
-    e.sky_top = {0.28f, 0.22f, 0.50f, 1};
-    e.horizon = {0.98f, 0.62f, 0.38f, 1};
-    e.sun = {0.95f, 0.70f, 0.50f, 1};
-  }
-  return e;
+  const std::string name = raw.rfind("sky_", 0) == 0 ? raw.substr(4) : raw;
+  for (const Sky& sky : kSkies)
+    for (const char* n : sky.names)
+      if (name == n) return sky.look;
+  return {};
 }
 
 Environment scene_environment(const engine::World& world) {

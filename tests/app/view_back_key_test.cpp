@@ -8,9 +8,11 @@
 
 namespace {
 
-struct BackKey : ::testing::Test {
-  BackKey() : session(options()) {
-    session.prefs().set_int("f", 1);  // the welcome screen was seen before
+// The game's own scenes, booted to the main menu; with the welcome screen seen before
+// or, as on a first start, over the menu.
+struct MenuSession {
+  explicit MenuSession(bool welcome_seen) : session(options()) {
+    if (welcome_seen) session.prefs().set_int("f", 1);
     session.boot();
     session.wait(3);
   }
@@ -20,7 +22,7 @@ struct BackKey : ::testing::Test {
     return o;
   }
   bool shown(const char* path) {
-    const engine::GameObject* o = session.world()->find(path);
+    const engine::GameObject* o = session.world()->find(path);  // find() sees only what is shown
     return o && o->active_in_hierarchy();
   }
   bool back() {
@@ -32,7 +34,9 @@ struct BackKey : ::testing::Test {
   app::Session session;
 };
 
-
+struct BackKey : ::testing::Test, MenuSession {
+  BackKey() : MenuSession(true) {}
+};
 
 TEST_F(BackKey, OnTheMenuItAsksBeforeQuittingAndClosesPanels) {
   ASSERT_TRUE(shown("MainMenu/Canvas/MainPanel"));
@@ -66,17 +70,10 @@ TEST_F(BackKey, InALevelItPausesAndResumes) {
 }
 
 TEST(BackKeyWelcome, TheWelcomeScreenIsNotSteppedOverToTheQuitButtonUnderIt) {
-  app_test::TempDir dir;
-  app::SessionOptions o;
-  o.data_dir = dir.path();
-  app::Session session(std::move(o));
-  session.boot();
-  session.wait(3);
-  ASSERT_NE(session.world()->find("MainMenu/Canvas/FirstStartPanel"), nullptr);
-  EXPECT_FALSE(app::view::press_back(*session.world()));
-  session.frames(2);
-  // find() sees only what is shown.
-  EXPECT_EQ(session.world()->find("MainMenu/Canvas/QuitPanel"), nullptr);
+  MenuSession first(false);
+  ASSERT_TRUE(first.shown("MainMenu/Canvas/FirstStartPanel"));
+  EXPECT_FALSE(first.back());
+  EXPECT_FALSE(first.shown("MainMenu/Canvas/QuitPanel"));
 }
 
 }  // namespace
