@@ -53,6 +53,10 @@ AudioOut::~AudioOut() {
   if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void AudioOut::set_paused(bool paused) {
+  if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 void AudioOut::callback(void* self, std::uint8_t* stream, int bytes) {
   auto* out = reinterpret_cast<float*>(stream);
   const int n = bytes / static_cast<int>(sizeof(float));

@@ -25,6 +25,8 @@ class AudioOut {
   // Called once a frame: starts the sounds of sources that started, sets the loops'
   // volumes and the engine's pitch.
   void update(engine::World& world);
+  // Silent while the window is in the background.
+  void set_paused(bool paused);
 
  private:
   struct Seen {

@@ -178,7 +178,10 @@ class WindowGame {
     if (away == in_background_) return;
     in_background_ = away;
     keys_.release_all(world);
-    world.set_app_paused(away);
+    audio_.set_paused(away);
+    // A full-screen advert holds the game paused until it closes, whatever the focus.
+    const auto* ads = world.service<platform::MobileAds>();
+    if (away || !ads || !ads->full_screen_showing()) world.set_app_paused(away);
     engine::console().log(away ? "Window in the background: the game is paused" : "Window back: the game goes on");
   }
 
