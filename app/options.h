@@ -8,7 +8,7 @@
 
 namespace app {
 
-enum class Mode { Play, Demo, RunScript };
+enum class Mode { Play, Demo, RunScript, LevelStats };
 
 struct Options {
   Mode mode = Mode::Play;
