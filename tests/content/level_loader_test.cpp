@@ -25,7 +25,8 @@ std::string good_level(const std::string& extra_piece = "", const std::string& r
     {"kind": "ramp", "name": "Kick", "at": [0, 1, 30], "rot": [-15, 0, 0], "size": [12, 0.5, 12]},
     {"kind": "coin", "at": [0, 0.9, 10]},
     {"kind": "finish", "name": "Finish", "at": [0, 2.5, 100]})" +
-         extra_piece + R"(
+         extra_piece + R"(,
+    {"kind": "fail_zone", "name": "FailFloor", "at": [0, -14, 50], "size": [200, 4, 300]}
   ],
   "route": [{"at": [0, 0, 20], "speed_kmh": 50}, {"at": )" +
          route_end + R"(, "speed_kmh": 40, "brake": true}]})";
@@ -39,7 +40,7 @@ TEST(LevelLoader, AGoodFileGivesItsPiecesAndRoute) {
   ASSERT_TRUE(load.level) << load.error;
   const auto& l = *load.level;
   EXPECT_EQ(l.title, "Test");
-  ASSERT_EQ(l.pieces.size(), 6u);
+  ASSERT_EQ(l.pieces.size(), 7u);
   EXPECT_EQ(l.pieces[1].kind, PieceKind::Ramp);
   EXPECT_FLOAT_EQ(l.pieces[1].rot.x, -15);
   EXPECT_EQ(l.pieces[2].name, "coin_3");  // unnamed pieces are named by kind and place
@@ -126,6 +127,16 @@ INSTANTIATE_TEST_SUITE_P(
                 kFile + "level: pieces: no finish (a \"finish\" piece or a zone tagged \"Finish\")"},
         BadCase{"route ends before the finish", good_level("", "[0, 0, 90]"),
                 kFile + "route[1]: at: the route must end past the finish pieces[3] \"Finish\""},
+        BadCase{"a road with no fail zone under it",
+                good_level(R"(, {"kind": "road", "name": "Far", "at": [0, -0.25, 400], "size": [12, 0.5, 40]})"),
+                kFile + "pieces[4] \"Far\": at: no fail zone below the ground at (-26 m, 360 m): lay one under the "
+                        "whole track, 20 m wider than the road"},
+        BadCase{"a checkpoint beside the route", good_level(R"(, {"kind": "checkpoint", "name": "Aside", "at": [20, 1.5, 60]})"),
+                kFile + "pieces[4] \"Aside\": at: off the route (20 m from it): it cannot be reached"},
+        BadCase{"a checkpoint past the finish", good_level(R"(, {"kind": "checkpoint", "name": "Late", "at": [0, 1.5, 110]})"),
+                kFile + "pieces[4] \"Late\": at: after the finish along the route: it cannot be reached"},
+        BadCase{"a finish off the route", good_level("", "[20, 0, 120]"),
+                kFile + "pieces[3] \"Finish\": at: off the route (16 m from it)"},
         BadCase{"route too short",
                 R"({"title": "x", "pieces": [{"kind": "finish", "at": [0, 0, 0]}], "route": [{"at": [0, 0, 5], "speed_kmh": 1}]})",
                 kFile + "level: route: must be a list of at least 2 points"},
