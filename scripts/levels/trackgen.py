@@ -332,13 +332,16 @@ def rigid(t, length=50.0, speed=50):
     t.advance(length)
 
 
-def finish(t, cut_scene=None, runoff=60.0):
-    """The finish line (or a cut-scene zone), a run-off and the last point of the line."""
+def finish(t, cut_scene=None, runoff=60.0, dance=False):
+    """The finish line (or a cut-scene zone), a run-off and the last point of the line;
+    `dance` puts the celebration on the run-off instead of the scene's dance stage."""
     t.road(30)
     t.line(20, 55)
     t.advance(30)
     if cut_scene:
         t.add("zone", 0, y=2.5, base="CutSceneZone", size=[t.width, 6, 3], tag=cut_scene)
+    elif dance:
+        t.add("finish", 0, y=2.5, base="Finish", dancepos=t.world(runoff / 2, 0, 0.6))
     else:
         t.add("finish", 0, y=2.5, base="Finish")
     t.add("road", runoff / 2, y=-0.25, size=[30, 0.5, runoff], base="RunOff")
@@ -406,7 +409,7 @@ def build(mode, number, title, segs, cut_scene=None, width=12.0):
     for seg in segs:
         fn, kw = seg[0], seg[1] if len(seg) > 1 else {}
         fn(t, **kw)
-    finish(t, cut_scene)
+    finish(t, cut_scene, dance=number % 4 == 2)
     fail_floor(t)
     for a, b in crossings(t):
         print(f"warning: mode{mode}/level_{number:02d}: {a} lies on {b}", file=sys.stderr)

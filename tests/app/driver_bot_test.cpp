@@ -363,6 +363,19 @@ TEST(DriverBot, ReadsTheLevelKeyOfEachMode) {
 
 // ---- the shipped levels --------------------------------------------------------------
 
+// The sanitizer build runs ten times slower; there a sample of the levels is driven
+// (the first, every fifth and the last of each set), which still goes through every
+// kind of segment, and the order of difficulty is left to the plain build.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSampleOnly = true;
+#else
+constexpr bool kSampleOnly = false;
+#endif
+
+bool sampled(const content::levels::LevelInfo& level, std::size_t set_size) {
+  return level.index % 5 == 0 || static_cast<std::size_t>(level.index) + 1 == set_size;
+}
+
 // Every level of the three sets, driven by the bot from the stored choice as the menu
 // leaves it: each reaches its finish without a reset or a crash, every deadly level
 // finishes well inside the time trial's clock, and each set gets harder in order.
@@ -375,6 +388,7 @@ TEST(DriverBot, DrivesEveryShippedLevelToItsFinishHarderInOrder) {
   for (const content::levels::LevelInfo& level : levels) {
     SCOPED_TRACE(level.file);
     ASSERT_FALSE(level.route.empty());
+    if (kSampleOnly && !sampled(level, per_set[level.mode])) continue;
     app_test::TempDir dir;
     const app::bot::LevelDriveResult run = app::bot::drive_level(level, dir.path(), 240);
     EXPECT_TRUE(run.finished) << run.where;
@@ -387,6 +401,7 @@ TEST(DriverBot, DrivesEveryShippedLevelToItsFinishHarderInOrder) {
   }
   for (int mode = 0; mode < 3; ++mode) {
     SCOPED_TRACE("set " + std::to_string(mode));
+    if (kSampleOnly) continue;
     EXPECT_EQ(figures[mode].size(), per_set[mode]) << "a level file is missing or was left out";
     for (std::size_t i : content::levels::difficulty_drops(figures[mode]))
       ADD_FAILURE() << "level " << i + 1 << " is easier than level " << i << ": " << figures[mode][i] << " after "
