@@ -40,6 +40,14 @@ int main(int argc, char** argv) {
       return need_data_dir(options) ? app::run_demo(options, std::cout) : 2;
     case app::Mode::LevelStats:
       return app::run_level_stats(options, std::cout);
+    case app::Mode::LevelView:
+#ifdef STUNTWORKS_HAS_WINDOW
+      if (display_available()) return app::run_level_view(options);
+      std::cerr << "stuntworks: level-view needs a display (DISPLAY or WAYLAND_DISPLAY)\n";
+#else
+      std::cerr << "stuntworks: level-view needs the window front-end, which this build left out\n";
+#endif
+      return 2;
     case app::Mode::Play:
       break;
   }
