@@ -117,7 +117,10 @@ TEST(StoreKills, EveryGameActionIsStoredWholeWhereverTheKillComes) {
   for (int k = 1; k <= total; k += stride) {
     SCOPED_TRACE("killed after disk write " + std::to_string(k) + " of " + std::to_string(total));
     app_test::TempDir dir;
-    EXPECT_EQ(play_killed_at(dir.path(), k), -1);
+    // The writer thread commits what it finds queued, so under load a run may group its
+    // writes into fewer commits than the first run counted: then the kill never came.
+    const int finished_with = play_killed_at(dir.path(), k);
+    EXPECT_TRUE(finished_with == -1 || finished_with < k) << "finished after " << finished_with << " writes";
     engine::SqlitePrefsStore s(dir.path() / "progress.db");
     EXPECT_TRUE(s.moved_aside_to().empty());
     reached.insert(check_whole(s));
