@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/math/quat.h"
+#include "game/car_levels/track_tags.h"
 
 namespace content::levels {
 
@@ -12,8 +13,8 @@ bool is_hazard(const Piece& p) {
   switch (p.kind) {
     case PieceKind::Hammer:
     case PieceKind::ExplosiveBarrel: return true;
-    case PieceKind::Obstacle: return p.tag == "Hurdle";
-    case PieceKind::Prop: return p.tag == "Barrel";
+    case PieceKind::Obstacle: return p.tag == game::track_tags::kHurdle;
+    case PieceKind::Prop: return p.tag == game::track_tags::kBarrel;
     default: return false;
   }
 }
