@@ -4,7 +4,6 @@
 #include <iomanip>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "app/bot/level_drive.h"
 #include "app/temp_dir.h"
@@ -26,15 +25,15 @@ std::string kinds_of(const content::levels::LevelStats& s) {
 
 }  // namespace
 
-int run_level_stats(const Options& options, std::ostream& out) {
+int run_level_stats(std::ostream& out) {
   const auto& levels = content::levels::all_levels();
   out << "| set | level | title | length m | jumps | gaps | hazards | bot s | resets | difficulty | pieces |\n"
       << "|---|---|---|---|---|---|---|---|---|---|---|\n";
   int failed = 0;
-  std::vector<float> figures;
+  float previous = 0;  // the figure of the level before in the same set
   int mode = -1;
   for (const LevelInfo& level : levels) {
-    if (level.mode != mode) figures.clear();
+    const bool first_of_set = level.mode != mode;
     mode = level.mode;
     const std::filesystem::path dir = make_temp_dir("stuntworks-level-stats");
     const bot::LevelDriveResult run = bot::drive_level(level, dir);
@@ -42,9 +41,8 @@ int run_level_stats(const Options& options, std::ostream& out) {
     std::filesystem::remove_all(dir, ec);
     const content::levels::LevelStats s = content::levels::level_stats(level);
     const float figure = content::levels::difficulty(s, run.seconds);
-    figures.push_back(figure);
-    const bool drop = !content::levels::difficulty_drops(figures).empty() &&
-                      content::levels::difficulty_drops(figures).back() == figures.size() - 1;
+    const bool drop = !first_of_set && !content::levels::difficulty_drops({previous, figure}).empty();
+    previous = figure;
     std::ostringstream row;
     row << std::fixed << std::setprecision(1) << "| " << set_name(level.mode) << " | " << level.index + 1 << " | "
         << level.title << " | " << s.length_m << " | " << s.jumps << " | " << s.gaps << " | " << s.hazards << " | "
@@ -54,7 +52,6 @@ int run_level_stats(const Options& options, std::ostream& out) {
     out << row.str() << std::flush;
     if (!run.finished || run.resets + run.put_backs > 0 || drop) ++failed;
   }
-  (void)options;
   if (failed) out << failed << " level(s) not proven\n";
   return failed ? 1 : 0;
 }

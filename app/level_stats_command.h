@@ -4,12 +4,11 @@
 // figure; the levels README keeps this table.
 #include <ostream>
 
-#include "app/options.h"
 
 namespace app {
 
 // Prints the table as Markdown. Returns 1 when a level was not finished, needed the
 // reset, or falls in difficulty by more than the allowed step; else 0.
-int run_level_stats(const Options& options, std::ostream& out);
+int run_level_stats(std::ostream& out);
 
 }  // namespace app

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     case app::Mode::Demo:
       return need_data_dir(options) ? app::run_demo(options, std::cout) : 2;
     case app::Mode::LevelStats:
-      return app::run_level_stats(options, std::cout);
+      return app::run_level_stats(std::cout);
     case app::Mode::LevelView:
 #ifdef STUNTWORKS_HAS_WINDOW
       if (display_available()) return app::run_level_view(options);
