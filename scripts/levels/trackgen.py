@@ -26,7 +26,7 @@ def r3(v):
 class Track:
     """A cursor that walks the track: where the road goes on, which way, how wide."""
 
-    def __init__(self, mode, title, width=12.0, seed=1):
+    def __init__(self, mode, title, width=12.0):
         self.mode = mode
         self.title = title
         self.width = width
@@ -34,7 +34,6 @@ class Track:
         self.pieces = []
         self.route = []
         self.names = {}
-        self.seed = seed
         self.finish_at = None
         self.pieces.append(self.piece("road", [0, -0.25, -15.0], name="StartRoad", size=[width, 0.5, 30]))
         self.pieces.append(self.piece("start", [0, 1.0, 0], name="StartPoint"))
@@ -418,7 +417,6 @@ def build(mode, number, title, segs, cut_scene=None, width=12.0):
 
 
 # ---- the levels ---------------------------------------------------------------------
-S = straight
 R = lambda **k: (turn, dict(right=True, **k))
 L = lambda **k: (turn, dict(right=False, **k))
 
