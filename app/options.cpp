@@ -46,6 +46,12 @@ std::optional<int> parse_options(int argc, const char* const* argv, Options& out
                                     "Run the scripts in a window, drawing every frame; `screenshot NAME` saves "
                                     "DIR/NAME.png (refused when blank or one flat colour)");
   shots_opt->type_name("DIR");
+  auto* stats = cli.add_subcommand(
+      "level-stats", "Headless: drive every car level with the driver bot and print its length, pieces, jumps, "
+                     "hazards, time, resets and difficulty; exit code 1 if a level is not proven");
+  auto* view = cli.add_subcommand(
+      "level-view", "In a window: one level file's track with its driving line and zones, and a free fly camera");
+  view->add_option("FILE", out.level_file, "A level file (modeN/level_NN.json or a draft of that format)")->required();
   cli.require_subcommand(0, 1);
   cli.footer("Data folder of this run: " + shown);
 
@@ -55,7 +61,11 @@ std::optional<int> parse_options(int argc, const char* const* argv, Options& out
     return cli.exit(e, std::cout, std::cerr);
   }
 
-  out.mode = demo->parsed() ? Mode::Demo : run->parsed() ? Mode::RunScript : Mode::Play;
+  out.mode = demo->parsed()    ? Mode::Demo
+             : run->parsed()   ? Mode::RunScript
+             : stats->parsed() ? Mode::LevelStats
+             : view->parsed()  ? Mode::LevelView
+                               : Mode::Play;
   out.data_dir_given = data_opt->count() > 0;
   if (shots_opt->count() > 0) out.screenshots_dir = std::filesystem::path(shots.empty() ? std::string(".") : shots);
   out.data_dir = out.data_dir_given ? std::filesystem::path(data_dir) : fallback;

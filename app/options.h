@@ -8,7 +8,7 @@
 
 namespace app {
 
-enum class Mode { Play, Demo, RunScript };
+enum class Mode { Play, Demo, RunScript, LevelStats, LevelView };
 
 struct Options {
   Mode mode = Mode::Play;
@@ -20,6 +20,7 @@ struct Options {
   std::vector<std::string> scripts;
   // run-script in a window, saving its screenshots here; empty: headless.
   std::filesystem::path screenshots_dir;
+  std::string level_file;  // level-view
 };
 
 // $XDG_DATA_HOME/stuntworks, else ~/.local/share/stuntworks; empty when neither can be
