@@ -14,6 +14,7 @@
 #include "game/menu/Profile_Chnage.h"
 #include "app/bot/driver_bot.h"
 #include "engine/physics/physics_world.h"
+#include "engine/store/prefs_store.h"
 #include "engine/physics/rigidbody.h"
 #include "platform/ads/mobile_ads.h"
 #include "platform/vehicle/VehicleController.h"
@@ -62,7 +63,7 @@ float slider_position(const engine::Slider& s) {
   return std::clamp((s.value() - s.min_value) / span, 0.f, 1.f);
 }
 
-UiItem ui_item(const engine::Widget& w) {
+UiItem ui_item(const engine::World& world, const engine::Widget& w) {
   UiItem u;
   u.source = &w;
   u.rect = w.rect();
@@ -72,6 +73,10 @@ UiItem ui_item(const engine::Widget& w) {
     u.fill = img->fill_amount();
     u.picture = u.sprite.empty() ? Picture{Look::Plain, Icon::None, "", {}} : picture(u.sprite);
     // Its own words replace the picture's face whole: an icon would sit under them.
+    // Only a control that makes the choice shows it as made; the pictures that only show
+    // the choice (the big avatar, the menu's badge) stay plain.
+    if (const Choice c = choice_of(u.sprite); c.key && w.game_object().get_component<engine::Button>())
+      u.chosen = const_cast<engine::World&>(world).prefs().get_int(c.key) == c.value;  // a read only
     if (has_own_caption(w.game_object())) {
       u.picture.caption.clear();
       u.picture.icon = Icon::None;
@@ -186,7 +191,7 @@ DrawList build_draw_list(const engine::World& world) {
       list.ground_y = list.ground_y ? std::min(*list.ground_y, y) : y;
     }
   add_world_labels(world, list.camera, list.ui);
-  for (engine::Widget* w : widgets_back_to_front(world)) list.ui.push_back(ui_item(*w));
+  for (engine::Widget* w : widgets_back_to_front(world)) list.ui.push_back(ui_item(world, *w));
   list.gauges = read_gauges(world, list.ui);
   // Adverts sit over the game, as the phone's ads SDK draws them: banners as strips,
   // a full-screen advert as a card over everything.

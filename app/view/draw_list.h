@@ -65,6 +65,7 @@ struct UiItem {
   bool pressable = false;  // Button and Slider: the player can use it
   bool held = false;       // a driving button that is pressed now (by mouse, key or bot)
   bool has_picture = false;  // Button: its object shows a picture of its own under it
+  bool chosen = false;       // Image: the choice it stands for is the stored one
 };
 
 // A soft shadow on the surface under a body.

@@ -147,6 +147,16 @@ FaceLayout face_layout(const Picture& p, const engine::LayoutRect& r) {
   return f;
 }
 
+Choice choice_of(const std::string& sprite) {
+  static const std::map<std::string, int, std::less<>> schemes = {
+      {"controls_arrows", 0}, {"controls_steering", 1}, {"controls_tilt", 2}};
+  if (auto it = schemes.find(sprite); it != schemes.end()) return {"controlsset", it->second};
+  // avatar_0 .. avatar_8: the stored "avatar".
+  if (sprite.size() == 8 && sprite.rfind("avatar_", 0) == 0 && sprite[7] >= '0' && sprite[7] <= '8')
+    return {"avatar", sprite[7] - '0'};
+  return {};
+}
+
 Picture picture(const std::string& sprite) {
   if (auto it = table().find(sprite); it != table().end()) return it->second;
   if (sprite.rfind("avatar_", 0) == 0) return avatar(std::string_view(sprite).substr(7));

@@ -31,6 +31,14 @@ struct Picture {
   engine::Color color;  // the box's colour (or the effect's)
 };
 
+// A picture that stands for one of several choices the game stores (a control scheme,
+// an avatar) shows as chosen while the stored value is its own.
+struct Choice {
+  const char* key = nullptr;  // the stored key; none for pictures that are no choice
+  int value = 0;
+};
+Choice choice_of(const std::string& sprite);
+
 // Where a control's icon and caption sit in its box.
 struct FaceLayout {
   engine::LayoutRect icon;   // empty when there is no icon

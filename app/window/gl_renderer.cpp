@@ -192,6 +192,15 @@ void GlRenderer::draw_widget(const view::UiItem& u, const view::PointerInput& po
   switch (u.kind) {
     case view::WidgetKind::Image:
       pictures_.paint(u.picture, r, u.color, u.fill, pixels_per_unit);
+      if (u.chosen) {
+        // The chosen one: a gold edge and a tick in its corner.
+        glColor4f(1, 0.8f, 0.2f, 1);
+        frame_rect(r.x - 5, r.y - 5, r.width + 10, r.height + 10, 5);
+        const float side = std::min(r.width, r.height) * 0.32f;
+        pictures_.rounded_box({r.x + r.width - side * 0.8f, r.y - side * 0.2f, side, side}, {0.15f, 0.6f, 0.25f, 1},
+                              side / 2, false);
+        pictures_.icon(view::Icon::Check, {r.x + r.width - side * 0.8f, r.y - side * 0.2f, side, side});
+      }
       break;
     case view::WidgetKind::Text:
       text_.draw(u.text, u.font_size, r, pixels_per_unit, u.color);

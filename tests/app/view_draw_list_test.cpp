@@ -280,4 +280,31 @@ TEST(ViewDrawList, WorldTextIsALabelWhereItSitsInThePicture) {
   EXPECT_TRUE(build_draw_list(w.world()).ui.empty());
 }
 
+// A control that makes a stored choice (a control scheme, an avatar) shows whether it is
+// the one stored; a picture that only shows the choice stays plain.
+TEST(ViewDrawList, TheStoredChoiceShowsOnItsControl) {
+  TestWorld w;
+  auto& tilt = w->create_object("TiltBtn");
+  tilt.add_component<engine::Image>().set_sprite("controls_tilt");
+  tilt.add_component<engine::Button>();
+  w->create_object("Big").add_component<engine::Image>().set_sprite("avatar_4");
+  auto& avatar = w->create_object("Choice4");
+  avatar.add_component<engine::Image>().set_sprite("avatar_4");
+  avatar.add_component<engine::Button>();
+  auto chosen = [&](const char* name) {
+    for (const auto& u : build_draw_list(w.world()).ui)
+      if (u.kind == app::view::WidgetKind::Image && u.source->game_object().name() == name) return u.chosen;
+    return false;
+  };
+  w.prefs().set_int("controlsset", 2);
+  w.prefs().set_int("avatar", 4);
+  EXPECT_TRUE(chosen("TiltBtn"));
+  EXPECT_TRUE(chosen("Choice4"));
+  EXPECT_FALSE(chosen("Big"));
+  w.prefs().set_int("controlsset", 0);
+  w.prefs().set_int("avatar", 3);
+  EXPECT_FALSE(chosen("TiltBtn"));
+  EXPECT_FALSE(chosen("Choice4"));
+}
+
 }  // namespace
