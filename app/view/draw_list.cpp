@@ -53,6 +53,10 @@ MeshItem mesh_item(const engine::MeshRenderer& r) {
     m.triangles = &r.triangles;
   } else {
     m.model = placement * Mat4::translation(r.offset) * Mat4::scaling(r.size);
+    // A tyre's size is given as width across the car, then its diameter twice: the
+    // round of the cylinder turns to face sideways, so the wheel is a disc on its axle.
+    if (r.shape == engine::Primitive::Cylinder && r.material == "tyre")
+      m.model = m.model * Mat4::rotation(engine::Quat::axis_angle({0, 0, 1}, 90));
   }
   return m;
 }

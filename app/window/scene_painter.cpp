@@ -80,6 +80,7 @@ void ScenePainter::ground(const view::Environment& e, const view::DrawList& list
 }
 
 void ScenePainter::markings(const view::MeshItem& m) {
+  if (m.material && m.shape == engine::Primitive::Cylinder && *m.material == "tyre") return hub(m);
   if (!m.material || m.shape != engine::Primitive::Box) return;
   const bool road = *m.material == "road", ramp = *m.material == "ramp";
   if (!road && !ramp) return;
@@ -123,6 +124,32 @@ void ScenePainter::markings(const view::MeshItem& m) {
     }
   }
   glEnd();
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+// A grey rim and a bar across it on each side of a tyre: the bar turns as the wheel
+// rolls, so a moving car's wheels are seen to turn (the unit cylinder's caps, y = ±0.5).
+void ScenePainter::hub(const view::MeshItem&) {
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1, -2);
+  for (float side : {-0.5f, 0.5f}) {
+    glNormal3f(0, side, 0);
+    glColor4f(0.62f, 0.64f, 0.68f, 1);
+    glBegin(GL_TRIANGLE_FAN);
+    glVertex3f(0, side, 0);
+    for (int i = 0; i <= 16; ++i) {
+      const float a = static_cast<float>(i) * 2 * kPi / 16;
+      glVertex3f(std::cos(a) * 0.3f, side, std::sin(a) * 0.3f);
+    }
+    glEnd();
+    glColor4f(0.15f, 0.15f, 0.17f, 1);
+    glBegin(GL_QUADS);
+    glVertex3f(-0.28f, side, -0.05f);
+    glVertex3f(0.28f, side, -0.05f);
+    glVertex3f(0.28f, side, 0.05f);
+    glVertex3f(-0.28f, side, 0.05f);
+    glEnd();
+  }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 

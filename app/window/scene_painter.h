@@ -19,6 +19,9 @@ class ScenePainter {
   // mesh's own placement right after it.
   void markings(const view::MeshItem& m);
   void shadows(const view::DrawList& list);
+
+ private:
+  void hub(const view::MeshItem& m);
 };
 
 }  // namespace app::window

@@ -307,4 +307,18 @@ TEST(ViewDrawList, TheStoredChoiceShowsOnItsControl) {
   EXPECT_FALSE(chosen("Choice4"));
 }
 
+// A tyre is a disc on its axle: its size is the width across the car, then the
+// diameter, and its round faces sideways (the unit cylinder's caps end up on x).
+TEST(ViewDrawList, TyresAreDiscsFacingSideways) {
+  TestWorld w;
+  auto& r = w->create_object("Wheel").add_component<engine::MeshRenderer>();
+  r.shape = engine::Primitive::Cylinder;
+  r.material = "tyre";
+  r.size = {0.3f, 0.8f, 0.8f};
+  const app::view::Mat4 model = build_draw_list(w.world()).meshes.at(0).model;
+  EXPECT_TRUE(engine::near(model.transform_point({0, 0.5f, 0}), {-0.15f, 0, 0}, 1e-4f) ||
+              engine::near(model.transform_point({0, 0.5f, 0}), {0.15f, 0, 0}, 1e-4f));
+  EXPECT_NEAR(std::fabs(model.transform_point({0.5f, 0, 0}).y), 0.4f, 1e-4f) << "the round, 0.8 across";
+}
+
 }  // namespace
