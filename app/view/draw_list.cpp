@@ -207,24 +207,45 @@ DrawList build_draw_list(const engine::World& world) {
   return list;
 }
 
-void add_shadows(engine::World& world, DrawList& list) {
-  const platform::VehicleController* car = bot::active_car(world);
-  if (!car || !car->game_object().active_in_hierarchy()) return;
-  const engine::Vec3 p = car->transform().position();
-  const engine::Rigidbody* own = car->game_object().get_component<engine::Rigidbody>();
-  // From a little above the car straight down: the first thing that is not the car.
+namespace {
+
+// The shadow of one body on the first thing under it that is not the body itself.
+void add_shadow(engine::World& world, const engine::GameObject& body, float size, DrawList& list) {
+  const engine::Vec3 p = body.transform().position();
+  const engine::Rigidbody* own = body.get_component<engine::Rigidbody>();
   for (const engine::RaycastHit& hit : world.physics().raycast_all({p.x, p.y + 1, p.z}, {0, -1, 0}, 60,
                                                                   engine::kAllLayers, engine::QueryTriggers::Ignore)) {
-    if (hit.rigidbody == own || hit.game_object == &car->game_object()) continue;
-    // Fainter and wider the higher the car flies.
+    if (hit.rigidbody == own || hit.game_object == &body) continue;
+    // Fainter and wider the higher it flies.
     const float height = std::max(0.f, hit.distance - 1);
     Shadow s;
     s.point = hit.point;
     s.normal = hit.normal;
-    s.radius = 1.8f + height * 0.05f;
+    s.radius = size + height * 0.05f;
     s.darkness = std::clamp(0.55f - height * 0.02f, 0.12f, 0.55f);
     list.shadows.push_back(s);
     return;
+  }
+}
+
+// Props further than this from the camera cast no shadow worth the ray.
+constexpr float kShadowReach = 80;
+
+}  // namespace
+
+void add_shadows(engine::World& world, DrawList& list) {
+  const platform::VehicleController* car = bot::active_car(world);
+  if (car && car->game_object().active_in_hierarchy()) add_shadow(world, car->game_object(), 1.8f, list);
+  // The props the car knocks about: barrels, balls, bottles.
+  for (const engine::Rigidbody* body : world.find_objects_of_type<engine::Rigidbody>()) {
+    const engine::GameObject& o = body->game_object();
+    if (body->is_kinematic() || (car && &o == &car->game_object()) || !o.active_in_hierarchy()) continue;
+    if (o.get_component<platform::VehicleController>()) continue;  // parked cars are cars, not props
+    const engine::Vec3 d = o.transform().position() - list.camera.position;
+    if (d.x * d.x + d.y * d.y + d.z * d.z > kShadowReach * kShadowReach) continue;
+    const auto* look = o.get_component<engine::MeshRenderer>();
+    const float size = look ? std::max(0.3f, std::max(look->size.x, look->size.z) * 0.6f) : 0.6f;
+    add_shadow(world, o, size, list);
   }
 }
 

@@ -95,8 +95,8 @@ struct DrawList {
 
 DrawList build_draw_list(const engine::World& world);
 
-// The shadow of the car being driven on what lies under it (a ray down through the
-// physics world, so it needs the world itself).
+// The shadows of the car being driven and of the loose props near the camera on what
+// lies under them (a ray down through the physics world, so it needs the world itself).
 void add_shadows(engine::World& world, DrawList& list);
 
 // How far below the lowest road the ground lies.
