@@ -72,7 +72,9 @@ const std::set<std::string>& zone_tags() {
       "Stunt",
       // the track triggers
       "grip", "gg", "lose", "coin", "magnet", "star", "checkpoint", "reset", "sideon", "sideoff", "rigidon",
-      "rigidoff"};
+      "rigidoff",
+      // the rider (bicycle levels): a free-style stunt in slow motion
+      "FreeStyleAnimObj"};
   return tags;
 }
 
@@ -132,7 +134,8 @@ void read_piece(JsonReader& r, const Json& j, const std::string& obj, Piece& p) 
     case PieceKind::Magnet:
     case PieceKind::Heart:
     case PieceKind::Start:
-      r.only_fields(j, obj, {"kind", "name", "at", "rot"});
+      r.only_fields(j, obj, {"kind", "name", "at", "rot", "scene_time"});
+      p.scene_time = r.number(j, obj, "scene_time", false, 0, 0, 30);
       break;
     case PieceKind::Checkpoint:
     case PieceKind::Reset:

@@ -20,7 +20,9 @@
 #include "game/car_levels/Car_Active.h"
 #include "game/car_levels/ExplosionForce.h"
 #include "game/car_levels/HammerSc.h"
+#include "game/bicycle_levels/road_layer.h"
 #include "game/car_levels/OnHitSound.h"
+#include "game/car_levels/OnLevelStart.h"
 #include "game/car_levels/chk_triggers.h"
 #include "game/car_levels/coin_magnet.h"
 #include "game/car_levels/cpgetter.h"
@@ -94,6 +96,8 @@ engine::AudioSource& sound(GameObject& o, const char* clip) {
 
 void build_surface(World& w, GameObject& root, const Piece& p) {
   GameObject& o = place(w, root, p.name, p.at, p.rot);
+  // The rider's landing blend looks for the road on its own layer.
+  o.set_layer(game::kRoadLayer);
   box(o, p.size, false);
   const bool ramp = p.kind == PieceKind::Ramp;
   look(o, Primitive::Box, p.size, ramp ? (p.landing ? kLanding : kRamp) : kRoad, ramp ? "ramp" : "road");
@@ -277,6 +281,12 @@ void build_start(World& w, GameObject& root, const Piece& p) {
   if (!t || !t->add) return;
   engine::Component& start = t->add(o);
   if (const engine::FieldInfo* f = t->field("InitialPoint"); f && f->set_target) f->set_target(&start, 0, &point);
+  // A bicycle level opens on the scene's cut-scene camera for `scene_time`, then hands
+  // the bicycle over; a car level has neither.
+  if (auto* s = dynamic_cast<game::OnLevelStart*>(&start); s && p.scene_time > 0) {
+    s->SceneTime = p.scene_time;
+    if (GameObject* cut = root.is_prototype() ? nullptr : scene_object(w, "CutScene")) s->CutScene = cut->ref();
+  }
 }
 
 void build_walkup(World& w, GameObject& root, const Piece& p) {
