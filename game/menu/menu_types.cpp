@@ -4,6 +4,7 @@
 #include "game/menu/CoinsCounter.h"
 #include "game/menu/GameMenu.h"
 #include "game/menu/On_Enable_1st.h"
+#include "game/menu/RideChoice.h"
 #include "game/menu/SkyBox_Active.h"
 #include "game/menu/SkyBox_Chg.h"
 #include "game/menu/onenablePSelection.h"
@@ -13,6 +14,7 @@ namespace game {
 
 void register_menu_types(engine::Registry& r) {
   r.add<GameMenu>("GameMenu");
+  r.add<RideChoice>("RideChoice");
   r.add<stars_levelbtn>("stars_levelbtn");
   r.add<SkyBox_Chg>("SkyBox_Chg");
   r.add<SkyBox_Active>("SkyBox_Active");

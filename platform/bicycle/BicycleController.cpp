@@ -26,6 +26,8 @@ constexpr float kProbeLift = 0.5f;
 // The road's grip takes a little of the speed every step; losing more than this in one
 // step means the bicycle ran into something.
 constexpr float kBlockedSlack = 1.5f;
+// The up part of the steepest road normal a wheel still rides on (about 45 degrees).
+constexpr float kSteepestRoad = 0.7f;
 
 // Moves `from` towards `to` by at most `step`.
 float approach(float from, float to, float step) {
@@ -140,7 +142,9 @@ std::optional<Vec3> BicycleController::road_below(const engine::Rigidbody& body)
   for (const engine::RaycastHit& hit :
        world().physics().raycast_all(from, -Vec3::up(), kProbeLift + ground_probe, engine::kAllLayers,
                                      engine::QueryTriggers::Ignore))
-    if (hit.rigidbody != &body) return hit.normal;
+    // The edge or face of a block below is no road to ride on: a lip would tip the
+    // frame nose down just as it takes off.
+    if (hit.rigidbody != &body) return hit.normal.y >= kSteepestRoad ? std::optional<Vec3>(hit.normal) : std::nullopt;
   return std::nullopt;
 }
 
@@ -150,10 +154,10 @@ void BicycleController::ride(engine::Rigidbody& body, float dt) {
   heading_and_pitch(t.rotation(), yaw, pitch);
   std::optional<Vec3> road = road_below(body);
   grounded_ = road.has_value();
-  // Ridden into something that does not give way (a wall, a barrel too heavy to
+  // Ridden (or flown) into something that does not give way (a wall, a barrel too heavy to
   // kick): the bicycle stops with it instead of pedalling on against it.
   const float moving = dot(body.velocity(), t.forward());
-  if (grounded_ && moving < speed - kBlockedSlack) speed = std::max(moving, 0.f);
+  if (moving < speed - kBlockedSlack) speed = std::max(moving, 0.f);
 
   const float input = activeControl ? std::clamp(steer, -1.f, 1.f) : 0.f;
   const float pace = std::clamp(speed / kFullTurnSpeed, 0.f, 1.f);
@@ -166,10 +170,11 @@ void BicycleController::ride(engine::Rigidbody& body, float dt) {
   Vec3 v = body.velocity();
   Vec3 want;
   if (grounded_) {
-    // Along the road, keeping any speed away from it (the take-off at a ramp's lip).
-    Vec3 along = t.forward();
-    const float off = std::max(dot(v, *road), 0.f);
-    want = along * speed + *road * off;
+    // Along the road; a wheel still coming down onto it keeps falling until it touches,
+    // so a landing settles on the road instead of hovering over it. Off a ramp's lip the
+    // road is gone and the air keeps the climb's upward speed.
+    const float towards = std::min(dot(v, *road), 0.f);
+    want = t.forward() * speed + *road * towards;
   } else {
     const float r = yaw / kDeg;
     want = Vec3{std::sin(r), 0, std::cos(r)} * speed + Vec3{0, v.y, 0};
