@@ -5,7 +5,10 @@
 //   FadeCanvas      a short fade-in when the player gets the bicycle
 //   StartButton     "RIDE!", shown at the hand-over, gone when tapped or after 3 s
 //   PausePanel, CompletePanel, FailPanel (the fail component's object: "FailSystem")
-// The controls start hidden: the hand-over shows them.
+// The riding controls show from the start; the bicycle takes their input once the
+// hand-over gives it to the player.
+#include <algorithm>
+
 #include "content/scenes/cycle_play/cycle_play_parts.h"
 #include "content/scenes/widget_parts.h"
 #include "engine/physics/rigidbody.h"
@@ -33,17 +36,21 @@ GameObject& add_group(engine::World& w, GameObject& parent, const char* name, bo
 }
 
 platform::DriveButton& add_hold_button(engine::World& w, GameObject& parent, const char* name, const char* sprite,
-                                       LayoutRect rect) {
+                                       LayoutRect rect, const char* caption) {
   engine::Image& img = add_image(w, parent, name, sprite, rect);
   auto& b = img.game_object().add_component<platform::DriveButton>();
   b.set_rect(rect);
+  add_text(w, img.game_object(), "label", caption, 48, {rect.x, rect.y + rect.height / 2 - 30, rect.width, 60});
   return b;
 }
 
+// A picture button with its caption over it.
 engine::Button& add_control(engine::World& w, GameObject& parent, const char* name, LayoutRect rect,
-                            std::vector<engine::Binding> on_click) {
+                            std::vector<engine::Binding> on_click, const char* caption) {
   engine::Button& b = add_image_button(w, parent, name, std::string("btn_") + name, rect);
   b.on_click = std::move(on_click);
+  const float size = std::min(48.f, rect.height * 0.45f);
+  add_text(w, b.game_object(), "label", caption, size, {rect.x, rect.y + (rect.height - size) / 2, rect.width, size * 1.2f});
   return b;
 }
 
@@ -70,18 +77,18 @@ void add_display(engine::World& w, GameObject& controls, game::CicleGameManager&
 }
 
 void add_controls(engine::World& w, GameObject& canvas, GameObject& root, game::CicleGameManager& m) {
-  GameObject& controls = add_group(w, canvas, "CycleControls", false);
+  GameObject& controls = add_group(w, canvas, "CycleControls");
   m.CycleControls = controls.ref();
-  add_hold_button(w, controls, "left", "btn_left", {60, 800, 200, 200});
-  add_hold_button(w, controls, "right", "btn_right", {300, 800, 200, 200});
-  add_hold_button(w, controls, "brake", "btn_brake", {1380, 820, 200, 200});
-  platform::DriveButton& pedal = add_hold_button(w, controls, "pedal", "btn_pedal", {1640, 760, 220, 260});
+  add_hold_button(w, controls, "left", "btn_left", {60, 800, 200, 200}, "<");
+  add_hold_button(w, controls, "right", "btn_right", {300, 800, 200, 200}, ">");
+  add_hold_button(w, controls, "brake", "btn_brake", {1380, 820, 200, 200}, "BRAKE");
+  platform::DriveButton& pedal = add_hold_button(w, controls, "pedal", "btn_pedal", {1640, 760, 220, 260}, "PEDAL");
   // The pedal button also turns the cranks.
   pedal.on_press = {call(root, kRun, "CrankAnimOn")};
   pedal.on_release = {call(root, kRun, "CrankAnimOff")};
   // Pause is bound once the pause panel, drawn over the controls, exists.
-  add_control(w, controls, "pause", {1800, 140, 100, 100}, {});
-  add_control(w, controls, "reset", {1680, 140, 100, 100}, {call(root, kRun, "Reset")});
+  add_control(w, controls, "pause", {1800, 140, 100, 100}, {}, "II");
+  add_control(w, controls, "reset", {1680, 140, 100, 100}, {call(root, kRun, "Reset")}, "R");
   add_display(w, controls, m);
 }
 
@@ -89,9 +96,9 @@ GameObject& add_pause_panel(engine::World& w, GameObject& canvas, GameObject& ro
   GameObject& panel = add_image(w, canvas, "PausePanel", "pause_background", {0, 0, 1920, 1080}, false).game_object();
   m.PausePanel = panel.ref();
   add_text(w, panel, "Title", "PAUSED", 72, {760, 200, 400, 100});
-  add_control(w, panel, "resume", {760, 380, 400, 120}, {call(root, kRun, "OnResume")});
-  add_control(w, panel, "restart", {760, 520, 400, 120}, {call(root, kRun, "OnRestart")});
-  add_control(w, panel, "home", {760, 660, 400, 120}, {call(root, kRun, "OnHome")});
+  add_control(w, panel, "resume", {760, 380, 400, 120}, {call(root, kRun, "OnResume")}, "RESUME");
+  add_control(w, panel, "restart", {760, 520, 400, 120}, {call(root, kRun, "OnRestart")}, "RESTART");
+  add_control(w, panel, "home", {760, 660, 400, 120}, {call(root, kRun, "OnHome")}, "HOME");
   return panel;
 }
 
@@ -102,9 +109,9 @@ void add_complete_panel(engine::World& w, GameObject& canvas, GameObject& root, 
   add_text(w, panel, "Title", "LEVEL COMPLETE", 80, {560, 160, 800, 120});
   add_image(w, panel, "CoinIcon", "coin_icon", {780, 400, 100, 100});
   m.coinsfinal = text_ref(add_text(w, panel, "coinsfinal", "0", 64, {900, 410, 300, 80}));
-  add_control(w, panel, "next", {1060, 760, 360, 140}, {call(root, kRun, "OnNext")});
-  add_control(w, panel, "restart", {500, 760, 360, 140}, {call(root, kRun, "OnRestart")});
-  add_control(w, panel, "home", {80, 760, 360, 140}, {call(root, kRun, "OnHome")});
+  add_control(w, panel, "next", {1060, 760, 360, 140}, {call(root, kRun, "OnNext")}, "NEXT");
+  add_control(w, panel, "restart", {500, 760, 360, 140}, {call(root, kRun, "OnRestart")}, "RESTART");
+  add_control(w, panel, "home", {80, 760, 360, 140}, {call(root, kRun, "OnHome")}, "HOME");
 }
 
 // The fail component serves the bicycle level as it serves a car level; its panel and
@@ -117,8 +124,9 @@ void add_fail_system(engine::World& w, GameObject& canvas, GameObject& root, gam
   engine::Button& revive = add_image_button(w, panel, "revive", "btn_revive", {810, 450, 300, 300});
   revive.on_click = {call(system, kFail, "revivefunctionality", engine::Value(std::int32_t{0}))};
   engine::Image& fill = add_image(w, revive.game_object(), "fill", "revive_fill", {760, 400, 400, 400});
-  add_control(w, panel, "restart", {780, 840, 360, 140}, {call(root, kRun, "FB_fail"), call(root, kRun, "OnRestart")});
-  add_control(w, panel, "home", {400, 840, 360, 140}, {call(root, kRun, "OnHome")});
+  add_control(w, panel, "restart", {780, 840, 360, 140}, {call(root, kRun, "FB_fail"), call(root, kRun, "OnRestart")},
+              "RESTART");
+  add_control(w, panel, "home", {400, 840, 360, 140}, {call(root, kRun, "OnHome")}, "HOME");
   auto& script = system.add_component<game::GCFailScript>();
   script.FailPanel = panel.ref();
   script.revivefill = engine::Ref<engine::Image>(fill);
