@@ -237,7 +237,7 @@ TEST_F(CyclePlay, AFallIntoAFailZoneSpendsALifeUntilNoneIsLeft) {
   auto* zone = w->find("FallFloor");
   ASSERT_NE(zone, nullptr);
   auto* fail = zone->get_component<game::GCFailScript>();
-  auto& rider_collider = *rider->get_component<engine::BoxCollider>();
+  auto& rider_collider = *rider->get_component<engine::Collider>();
   for (int lives : {2, 1}) {
     SCOPED_TRACE(lives);
     m->lifes_int = lives;

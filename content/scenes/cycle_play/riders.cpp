@@ -1,9 +1,9 @@
 // One rider per catalogue car under "Cycles", all hidden: the controller shows the one
 // the stored "MNum" picks, in that car's colour. Each rider is one body:
 //
-//   Cycle_N (tag "Player")  the body: a wheel sphere it rolls on and a box for the
-//                           frame and rider; the bicycle controller (switched on at
-//                           the hand-over), the rider component and the landing blend
+//   Cycle_N (tag "Player")  the body: one upright capsule it rolls on; the bicycle
+//                           controller (switched on at the hand-over), the rider
+//                           component and the landing blend
 //     Lean                  leans into the turns
 //       Frame, FrontWheel, RearWheel, Crank (the pedalling animation)
 //       Cyclist             the normal rider model
@@ -13,9 +13,8 @@
 #include "content/scenes/cycle_play/cycle_play_parts.h"
 #include "content/scenes/look_parts.h"
 #include "engine/anim/animator.h"
-#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/physics/sphere_collider.h"
 #include "game/bicycle_levels/Player.h"
 #include "game/bicycle_levels/SetRotationOnLanding2.h"
 #include "platform/bicycle/BicycleController.h"
@@ -30,6 +29,7 @@ using engine::Primitive;
 using engine::Vec3;
 
 constexpr float kWheelRadius = 0.35f;
+constexpr float kRiderHeight = 1.8f;
 constexpr float kTopSpeed = 13;  // m/s, about 47 km/h
 constexpr Color kSkin{0.95f, 0.8f, 0.65f, 1};
 constexpr Color kTyre{0.1f, 0.1f, 0.1f, 1};
@@ -94,13 +94,13 @@ GameObject& add_rider(engine::World& w, GameObject& parent, int index, Color pai
   bike.set_tag("Player");
   auto& body = bike.add_component<engine::Rigidbody>();
   body.mass = 80;
-  auto& wheel = bike.add_component<engine::SphereCollider>();
-  wheel.radius = kWheelRadius;
-  wheel.center = {0, kWheelRadius, 0};
-  // The frame and rider sit clear of the road, so only the wheel touches it.
-  auto& frame = bike.add_component<engine::BoxCollider>();
-  frame.size = {0.5f, 1.0f, 1.3f};
-  frame.center = {0, 1.2f, 0};
+  // One upright capsule for wheels, frame and rider: its round foot rolls over the
+  // seams between road pieces, and a pick-up or fail zone meets the rider once, not
+  // once per collider.
+  auto& shape = bike.add_component<engine::CapsuleCollider>();
+  shape.radius = kWheelRadius;
+  shape.height = kRiderHeight;
+  shape.center = {0, kRiderHeight / 2, 0};
 
   auto& drive = bike.add_component<platform::BicycleController>();
   drive.forward_speed_limit = kTopSpeed;
