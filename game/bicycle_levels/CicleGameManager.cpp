@@ -11,7 +11,7 @@
 #include "engine/store/prefs_store.h"
 #include "game/bicycle_levels/Player.h"
 #include "game/car_levels/car_run_util.h"
-#include "game/car_levels/level_hooks.h"
+#include "game/car_levels/OnLevelStart.h"
 
 namespace game {
 
@@ -93,9 +93,9 @@ void CicleGameManager::place_checkpoint_marker(engine::GameObject* car_pos) {
   engine::GameObject* marker = dummy.get();
   if (!marker) return;
   const engine::GameObject* from = car_pos;
-  if (const engine::TemplatePtr* tpl = played_template(); tpl && level_hooks::exists("OnLevelStart"))
-    if (engine::GameObject* point = level_hooks::reference_in(world().inspect(**tpl), "OnLevelStart", "InitialPoint"))
-      from = point;
+  if (const engine::TemplatePtr* tpl = played_template())
+    if (auto* start = world().inspect(**tpl).get_component_in_children<OnLevelStart>(true))
+      if (engine::GameObject* point = start->InitialPoint.get()) from = point;
   if (from) copy_placement(*marker, *from);
 }
 
