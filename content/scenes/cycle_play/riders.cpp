@@ -10,6 +10,7 @@
 //       FreeStyle1..3       one model per free-style stunt, hidden
 #include "content/levels/car_catalogue.h"
 #include "content/levels/level_template.h"
+#include "content/scenes/crank_parts.h"
 #include "content/scenes/cycle_play/cycle_play_parts.h"
 #include "content/scenes/look_parts.h"
 #include "engine/anim/animator.h"
@@ -41,19 +42,6 @@ GameObject& part(engine::World& w, GameObject& parent, const char* name, Vec3 at
   o.transform().set_local_euler_angles(rot);
   look(o, shape, size, color, "bicycle");
   return o;
-}
-
-engine::Animator& add_crank(engine::World& w, GameObject& lean) {
-  GameObject& crank = w.create_object("Crank", &lean);
-  crank.transform().set_local_position({0, kWheelRadius, 0});
-  auto& anim = crank.add_component<engine::Animator>();
-  anim.add_state({"Idle", 1, true, {}});
-  anim.add_state({"Pedal", 1, true, {}});
-  anim.default_state = "Idle";
-  anim.add_transition({"Idle", "Pedal", {{"IsMoving", engine::ConditionMode::If, 0}}, false, false});
-  anim.add_transition({"Pedal", "Idle", {{"IsMoving", engine::ConditionMode::IfNot, 0}}, false, false});
-  part(w, crank, "Pedals", {}, {0.5f, 0.1f, 0.3f}, kTyre);
-  return anim;
 }
 
 // The rider in the saddle: body leaning over the bars, head, arms to the bars.
@@ -114,7 +102,7 @@ GameObject& add_rider(engine::World& w, GameObject& parent, int index, Color pai
   part(w, lean, "Bars", {0, 1.05f, 0.5f}, {0.6f, 0.06f, 0.06f}, kTyre);
   part(w, lean, "FrontWheel", {0, kWheelRadius, 0.6f}, {0.08f, 0.7f, 0.7f}, kTyre, Primitive::Cylinder);
   part(w, lean, "RearWheel", {0, kWheelRadius, -0.6f}, {0.08f, 0.7f, 0.7f}, kTyre, Primitive::Cylinder);
-  engine::Animator& crank = add_crank(w, lean);
+  engine::Animator& crank = scenes::add_crank(w, lean, {0, kWheelRadius, 0});
   const Color shirt{paint.r * 0.6f + 0.3f, paint.g * 0.6f + 0.2f, paint.b * 0.6f + 0.1f, 1};
   GameObject& cyclist = add_cyclist(w, lean, shirt);
 
