@@ -1,39 +1,11 @@
-// The formats beyond the interstitials: rewarded video, rewarded interstitial, video
-// interstitial, banners and the app-open advert. Their waterfalls come later; until
-// then every operation is there and does what it would with nothing loaded.
+// Banners and the app-open advert. Their waterfalls come later; until then every
+// operation is there and does what it would with nothing loaded.
 #include "engine/core/world.h"
 #include "engine/store/prefs_store.h"
 #include "game/ads/AdmobAdsManager.h"
 #include "game/ads/Logging.h"
 
 namespace game {
-
-// ---- rewarded video and rewarded interstitial ----
-
-bool AdmobAdsManager::IsRewardedAdReady() { return false; }
-bool AdmobAdsManager::IsRewardedInterstitialAdReady() { return false; }
-void AdmobAdsManager::LoadRewardedVideo() {}
-void AdmobAdsManager::LoadRewardedInterstitial() {}
-
-// Placements read "LoadReward" right after this call, so it is always written.
-void AdmobAdsManager::ShowRewardedVideo(RewardUserDelegate) { world().prefs().set_int("LoadReward", 0); }
-
-void AdmobAdsManager::ShowRewardedInterstitialAd(RewardUserDelegate) {}
-
-void AdmobAdsManager::ShowRewardedVideoBtnEvent() {
-  engine::Ref<AdmobAdsManager> self(*this);
-  ShowRewardedVideo([self] {
-    if (AdmobAdsManager* m = self.get()) m->EventGiveReward();
-  });
-}
-
-void AdmobAdsManager::EventGiveReward() { Logging::Log("Reward Successfully Given!"); }
-
-// ---- video interstitial ----
-
-bool AdmobAdsManager::IsVideoAdReady() { return false; }
-void AdmobAdsManager::LoadVideo() {}
-void AdmobAdsManager::ShowVideo() {}
 
 // ---- banners ----
 
