@@ -25,6 +25,7 @@
 #include "engine/core/ref.h"
 #include "engine/reflect/registry.h"
 #include "game/ads/AdmobId.h"
+#include "game/ads/BannerTexts.h"
 #include "game/ads/FallbackEvent.h"
 #include "game/ads/InterstitialSets.h"
 #include "game/ads/MediationHandler.h"
@@ -291,32 +292,46 @@ class AdmobAdsManager : public MediationHandler {
   void disarm_video_fallback(int tier);
   std::array<std::weak_ptr<platform::InterstitialAd>, 3> video_handlers_on_;
 
-  // ---- small and medium banners ----
-  std::shared_ptr<platform::BannerView> make_banner(const std::string& unit, bool medium);
-  void attach_small_banner_handlers(int tier, const std::shared_ptr<platform::BannerView>& view);
+  // ---- banners ----
+  // What a banner view's events run on the main loop: each takes the view's tier.
+  struct BannerHandlers {
+    void (AdmobAdsManager::*loaded)(int);
+    void (AdmobAdsManager::*failed)(int, const std::string&);
+    void (AdmobAdsManager::*opening)(int);
+    void (AdmobAdsManager::*closed)(int);
+    void (AdmobAdsManager::*paid)(int);
+  };
+  std::shared_ptr<platform::BannerView> make_banner(BannerFormat format, int tier);
+  static void start_banner_load(const std::shared_ptr<platform::BannerView>& view);
+  void attach_banner_handlers(const std::shared_ptr<platform::BannerView>& view, int tier, const BannerHandlers& h);
+  void hide_banner_views(BannerFormat format);
   void small_banner_loaded(int tier);
-  void small_banner_failed(int tier);
+  void small_banner_failed(int tier, const std::string& error);
   void small_banner_opening(int tier);
   void small_banner_closed(int tier);
   void disarm_small_banner_fallbacks(int tier, bool on_load);
-  void attach_medium_banner_handlers(int tier, const std::shared_ptr<platform::BannerView>& view);
   void medium_banner_loaded(int tier);
   void medium_banner_failed(int tier, const std::string& error);
   void medium_banner_opening(int tier);
   void medium_banner_closed(int tier);
   void disarm_medium_banner_fallback(int tier);
   void upgrade_attempt(int tier);
-  void upgrade_high_loaded();
-  void upgrade_high_failed();
-  void upgrade_medium_loaded();
-  void upgrade_medium_failed();
-
-  // ---- small adaptive and small smart banners ----
+  void upgrade_loaded(int tier);
+  void upgrade_failed(int tier, const std::string& error);
   void request_more_banner(bool smart);
-  void attach_more_banner_handlers(bool smart, int tier, const std::shared_ptr<platform::BannerView>& view);
   void more_banner_loaded(bool smart, int tier);
   void more_banner_failed(bool smart, int tier, const std::string& error);
-  void more_banner_step(bool smart, int tier, int step);
+  void more_banner_step(bool smart, int tier, BannerStep what);
+  void adaptive_banner_loaded(int tier);
+  void adaptive_banner_failed(int tier, const std::string& error);
+  void adaptive_banner_opening(int tier);
+  void adaptive_banner_closed(int tier);
+  void adaptive_banner_clicked(int tier);
+  void smart_banner_loaded(int tier);
+  void smart_banner_failed(int tier, const std::string& error);
+  void smart_banner_opening(int tier);
+  void smart_banner_closed(int tier);
+  void smart_banner_clicked(int tier);
   void show_more_banner(bool smart, platform::AdPosition position);
 
   // ---- app-open advert ----

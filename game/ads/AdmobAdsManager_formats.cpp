@@ -1,32 +1,11 @@
-// Banners and the app-open advert. Their waterfalls come later; until then every
-// operation is there and does what it would with nothing loaded.
+// The app-open advert. Its waterfall come later; until then its
+// operations are there and does what it would with nothing loaded.
 #include "engine/core/world.h"
 #include "engine/store/prefs_store.h"
 #include "game/ads/AdmobAdsManager.h"
 #include "game/ads/Logging.h"
 
 namespace game {
-
-// ---- banners ----
-
-bool AdmobAdsManager::IsMediumBannerReady() { return false; }
-bool AdmobAdsManager::IsSmallBannerReady() { return false; }
-bool AdmobAdsManager::IsSmallAdaptiveBannerReady() { return false; }
-bool AdmobAdsManager::IsSmallSmartBannerReady() { return false; }
-void AdmobAdsManager::LoadSmallBanner() {}
-void AdmobAdsManager::LoadMediumBanner() {}
-void AdmobAdsManager::LoadSmallAdaptiveBanner() {}
-void AdmobAdsManager::LoadSmallSmartBanner() {}
-void AdmobAdsManager::ShowSmallBanner(platform::AdPosition) {}
-void AdmobAdsManager::ShowSmallAdaptiveBanner(platform::AdPosition) {}
-void AdmobAdsManager::ShowSmallSmartBanner(platform::AdPosition) {}
-void AdmobAdsManager::ShowMediumBanner(platform::AdPosition) {}
-void AdmobAdsManager::HideSmallBannerEvent() {}
-void AdmobAdsManager::HideSmallAdaptiveBannerEvent() {}
-void AdmobAdsManager::HideSmallSmartBannerEvent() {}
-void AdmobAdsManager::HideMediumBannerEvent() {}
-void AdmobAdsManager::CheckAndLoadSmallBanner() {}
-void AdmobAdsManager::DestroyMediumBannerEvent() {}
 
 // ---- app-open advert ----
 

@@ -11,7 +11,7 @@ TEST(ManagerLifetime, ManyCyclesLeaveNoAdvertObjectBehind) {
   ManagerWorld m;
   m.boot();
   m.leave_start_scene();
-  ASSERT_EQ(m.sdk->live_objects(), 15u);
+  ASSERT_EQ(m.sdk->live_objects(), 17u);
   for (int cycle = 0; cycle < 30; ++cycle) {
     SCOPED_TRACE(cycle);
     m.manager->LoadInterstitial_Set2();
@@ -24,7 +24,7 @@ TEST(ManagerLifetime, ManyCyclesLeaveNoAdvertObjectBehind) {
     m.frames(2);
     ASSERT_TRUE(m.sdk->full_screen_showing());
     m.close_ad();
-    EXPECT_EQ(m.sdk->live_objects(), 15u);
+    EXPECT_EQ(m.sdk->live_objects(), 17u);
   }
   EXPECT_EQ(m.shows("interstitial", kHigh) + m.shows("interstitial_set2", kHigh) +
                 m.shows("static_interstitial", kHigh),

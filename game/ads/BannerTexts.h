@@ -1,0 +1,20 @@
+#pragma once
+// The console lines and ad events of the four banner formats. Most follow one pattern
+// ("GG >> Admob:" + code + ":" + stage + "_H_Ecpm"); the exceptions are the ones our log
+// readers already match, and are spelt here as they are.
+#include <string>
+
+#include "game/ads/AdTiers.h"
+
+namespace game {
+
+enum class BannerFormat { Small = 0, Adaptive = 1, Smart = 2, Medium = 3 };
+enum class BannerStep { LoadRequest, Loaded, NoInventory, ShowCall, WillDisplay, Displayed, Closed, Clicked, Hide };
+
+std::string banner_line(BannerFormat format, BannerStep step, int tier);
+// The ad event of a step, where the format reports one.
+MaybeAdEvent banner_event(BannerFormat format, BannerStep step, int tier);
+// Writes the step's line and reports its event.
+void banner_step(BannerFormat format, BannerStep step, int tier);
+
+}  // namespace game
