@@ -336,6 +336,8 @@ class AdmobAdsManager : public MediationHandler {
 
   // ---- app-open advert ----
   void app_open_answer(int tier, std::shared_ptr<platform::AppOpenAd> ad, const platform::AdError* error);
+  void attach_app_open_handlers(int tier, const std::shared_ptr<platform::AppOpenAd>& ad);
+  std::array<std::weak_ptr<platform::AppOpenAd>, 3> app_open_handlers_on_;
   void app_open_loaded(int tier);
   void app_open_failed(int tier, const std::string& error);
   void app_open_presented(int tier);
