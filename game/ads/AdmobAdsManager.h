@@ -226,6 +226,9 @@ class AdmobAdsManager : public MediationHandler {
   void EventGiveReward();
   void hideLoading();
 
+  // Whether any view of a banner format is on screen now (for QA scripts and tests).
+  bool banner_on_screen(BannerFormat format) const;
+
   static void reflect(engine::TypeBuilder<AdmobAdsManager>& t);
 
  private:

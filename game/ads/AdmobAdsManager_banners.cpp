@@ -126,6 +126,12 @@ void AdmobAdsManager::attach_banner_handlers(const std::shared_ptr<platform::Ban
   if (h.paid) view->on_ad_paid.subscribe([f = on(h.paid)](const platform::AdValue&) { f(); });
 }
 
+bool AdmobAdsManager::banner_on_screen(BannerFormat format) const {
+  for (auto slot : banner_slots(format).views)
+    if (const auto& view = this->*slot; view && view->on_screen()) return true;
+  return false;
+}
+
 void AdmobAdsManager::hide_banner_views(BannerFormat format) {
   const BannerSlots& s = banner_slots(format);
   for (auto slot : s.views)

@@ -38,6 +38,14 @@ E in_block(E first, BannerFormat f, int tier) {
 
 }  // namespace
 
+std::optional<BannerFormat> banner_format(std::string_view name) {
+  if (name == "small_banner") return BannerFormat::Small;
+  if (name == "adaptive_banner") return BannerFormat::Adaptive;
+  if (name == "smart_banner") return BannerFormat::Smart;
+  if (name == "medium_banner") return BannerFormat::Medium;
+  return std::nullopt;
+}
+
 std::string banner_line(BannerFormat f, BannerStep s, int tier) {
   const std::string base = std::string("GG >> Admob:") + code(f) + ":" + stage(s);
   const std::string tiered = base + "_" + tier_letter(tier) + "_Ecpm";

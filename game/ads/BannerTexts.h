@@ -2,7 +2,9 @@
 // The console lines and ad events of the four banner formats. Most follow one pattern
 // ("GG >> Admob:" + code + ":" + stage + "_H_Ecpm"); the exceptions are the ones our log
 // readers already match, and are spelt here as they are.
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/ads/AdTiers.h"
 
@@ -10,6 +12,9 @@ namespace game {
 
 enum class BannerFormat { Small = 0, Adaptive = 1, Smart = 2, Medium = 3 };
 enum class BannerStep { LoadRequest, Loaded, NoInventory, ShowCall, WillDisplay, Displayed, Closed, Clicked, Hide };
+
+// By the names QA scripts use: small_banner, adaptive_banner, smart_banner, medium_banner.
+std::optional<BannerFormat> banner_format(std::string_view name);
 
 std::string banner_line(BannerFormat format, BannerStep step, int tier);
 // The ad event of a step, where the format reports one.

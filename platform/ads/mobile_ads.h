@@ -261,6 +261,8 @@ class BannerView {
   void set_position(AdPosition p);
   void destroy();
   bool visible() const;
+  // Shown and holding an advert: what the phone's screen shows of it.
+  bool on_screen() const;
   AdPosition position() const;
   AdSize size() const;
   const std::string& unit_id() const { return unit_id_; }
