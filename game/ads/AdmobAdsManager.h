@@ -353,6 +353,10 @@ class AdmobAdsManager : public MediationHandler {
   // where it runs if the manager is still there.
   static void post(platform::MobileAds* sdk, const engine::Ref<AdmobAdsManager>& self,
                    std::function<void(AdmobAdsManager&)> step);
+  // A load completion without an advert: the line now, `failed(tier, text)` on the main
+  // loop. False when the load filled.
+  bool completion_failed(bool filled, const platform::AdError* error, int tier,
+                         void (AdmobAdsManager::*failed)(int, const std::string&));
 
   bool reported_missing_sdk_ = false;
 };

@@ -95,15 +95,9 @@ void AdmobAdsManager::LoadAppOpenAd() {
 // rest waits for the main loop.
 void AdmobAdsManager::app_open_answer(int tier, std::shared_ptr<platform::AppOpenAd> ad,
                                       const platform::AdError* error) {
+  if (completion_failed(ad != nullptr, error, tier, &Manager::app_open_failed)) return;
   platform::MobileAds* sdk = ads_sdk();
   engine::Ref<AdmobAdsManager> self(*this);
-  if (error || !ad) {
-    std::string message = error ? error->message : std::string("no advert");
-    std::string text = error ? error->to_string() : message;
-    Logging::Log("Failed to load the ad. (reason: " + message + ")");
-    post(sdk, self, [tier, text](Manager& m) { m.app_open_failed(tier, text); });
-    return;
-  }
   post(sdk, self, [tier](Manager& m) { m.app_open_loaded(tier); });
   this->*kObjects[tier_index(tier)] = std::move(ad);
   if (sdk) AppOpenAdloadTime = sdk->utc_now();

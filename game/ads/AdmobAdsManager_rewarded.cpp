@@ -34,6 +34,19 @@ void AdmobAdsManager::post(platform::MobileAds* sdk, const engine::Ref<AdmobAdsM
   });
 }
 
+// The load-with-completion formats (rewarded interstitial, app-open advert) say a
+// failure where the SDK delivers it and handle it on the main loop.
+bool AdmobAdsManager::completion_failed(bool filled, const platform::AdError* error, int tier,
+                                        void (AdmobAdsManager::*failed)(int, const std::string&)) {
+  if (filled && !error) return false;
+  const std::string message = error ? error->message : std::string("no advert");
+  const std::string text = error ? error->to_string() : message;
+  Logging::Log("Failed to load the ad. (reason: " + message + ")");
+  post(ads_sdk(), engine::Ref<AdmobAdsManager>(*this),
+       [tier, text, failed](AdmobAdsManager& m) { (m.*failed)(tier, text); });
+  return true;
+}
+
 // ---- what a shown advert owes ----------------------------------------------------------
 
 void AdmobAdsManager::owe_reward(std::optional<OwedReward>& owed, const std::shared_ptr<void>& advert) {

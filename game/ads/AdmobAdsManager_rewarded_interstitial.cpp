@@ -92,15 +92,9 @@ void AdmobAdsManager::LoadRewardedInterstitial() {
 // is handled on the main loop.
 void AdmobAdsManager::rewarded_interstitial_answer(int tier, std::shared_ptr<platform::RewardedInterstitialAd> ad,
                                                    const platform::AdError* error) {
+  if (completion_failed(ad != nullptr, error, tier, &Manager::rewarded_interstitial_failed)) return;
   platform::MobileAds* sdk = ads_sdk();
   engine::Ref<AdmobAdsManager> self(*this);
-  if (error || !ad) {
-    std::string message = error ? error->message : std::string("no advert");
-    std::string text = error ? error->to_string() : message;
-    Logging::Log("Failed to load the ad. (reason: " + message + ")");
-    post(sdk, self, [tier, text](Manager& m) { m.rewarded_interstitial_failed(tier, text); });
-    return;
-  }
   std::weak_ptr<void> advert = ad;
   // Each handler says what happened where the SDK tells it, then does its work on the
   // main loop.
