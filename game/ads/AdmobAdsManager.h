@@ -353,6 +353,10 @@ class AdmobAdsManager : public MediationHandler {
   // where it runs if the manager is still there.
   static void post(platform::MobileAds* sdk, const engine::Ref<AdmobAdsManager>& self,
                    std::function<void(AdmobAdsManager&)> step);
+  // The fallbacks of the formats whose High request also disarms the step to Low, and
+  // whose Medium request disarms the step to Medium: the rewarded formats and the
+  // app-open advert. A Low request touches neither.
+  void arm_for_request(int tier, Fallback& to_medium, Fallback& to_low, void (AdmobAdsManager::*load)());
   // A load completion without an advert: the line now, `failed(tier, text)` on the main
   // loop. False when the load filled.
   bool completion_failed(bool filled, const platform::AdError* error, int tier,

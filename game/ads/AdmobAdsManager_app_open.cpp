@@ -75,13 +75,7 @@ void AdmobAdsManager::LoadAppOpenAd() {
   // not set to Loading: a second call asks again.
   for (int tier = kHighTier; tier <= kLowTier; ++tier) {
     if (!tier_flag(kFlags, tier)) continue;
-    if (tier == kHighTier) {
-      appOpenMediumECPM.subscribe(*this, &Manager::LoadAppOpenAd);
-      appOpenLowECPM.unsubscribe(*this, &Manager::LoadAppOpenAd);
-    } else if (tier == kMediumTier) {
-      appOpenMediumECPM.unsubscribe(*this, &Manager::LoadAppOpenAd);
-      appOpenLowECPM.subscribe(*this, &Manager::LoadAppOpenAd);
-    }
+    arm_for_request(tier, appOpenMediumECPM, appOpenLowECPM, &Manager::LoadAppOpenAd);
     Logging::Log(aoad("LoadRequest", tier));
     report(events(tier).load_request);
     platform::AppOpenAd::load(*sdk, ADMOB_ID.*kUnits[tier_index(tier)], true, platform::AdRequest{},

@@ -47,6 +47,17 @@ bool AdmobAdsManager::completion_failed(bool filled, const platform::AdError* er
   return true;
 }
 
+void AdmobAdsManager::arm_for_request(int tier, Fallback& to_medium, Fallback& to_low,
+                                      void (AdmobAdsManager::*load)()) {
+  if (tier == kHighTier) {
+    to_medium.subscribe(*this, load);
+    to_low.unsubscribe(*this, load);
+  } else if (tier == kMediumTier) {
+    to_medium.unsubscribe(*this, load);
+    to_low.subscribe(*this, load);
+  }
+}
+
 // ---- what a shown advert owes ----------------------------------------------------------
 
 void AdmobAdsManager::owe_reward(std::optional<OwedReward>& owed, const std::shared_ptr<void>& advert) {
@@ -88,13 +99,7 @@ void AdmobAdsManager::LoadRewardedVideo() {
 void AdmobAdsManager::request_rewarded(int tier) {
   auto& ad = this->*kObjects[tier_index(tier)];
   if (!ad) return;  // no objects without an initialised SDK
-  if (tier == kHighTier) {
-    RewardVideoMediumECPM.subscribe(*this, &Manager::LoadRewardedVideo);
-    RewardVideoLowECPM.unsubscribe(*this, &Manager::LoadRewardedVideo);
-  } else if (tier == kMediumTier) {
-    RewardVideoMediumECPM.unsubscribe(*this, &Manager::LoadRewardedVideo);
-    RewardVideoLowECPM.subscribe(*this, &Manager::LoadRewardedVideo);
-  }
+  arm_for_request(tier, RewardVideoMediumECPM, RewardVideoLowECPM, &Manager::LoadRewardedVideo);
   write_line(lines(tier).load_request);
   report(events(tier).load_request);
   if (tier == kMediumTier) write_line("GG >>BindRewarded2");

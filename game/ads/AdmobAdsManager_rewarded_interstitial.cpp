@@ -70,13 +70,7 @@ void AdmobAdsManager::LoadRewardedInterstitial() {
   // goes out.
   for (int tier = kHighTier; tier <= kLowTier; ++tier) {
     if (!tier_flag(kFlags, tier)) continue;
-    if (tier == kHighTier) {
-      RewardInterstitialMediumECPM.subscribe(*this, &Manager::LoadRewardedInterstitial);
-      RewardInterstitialLowECPM.unsubscribe(*this, &Manager::LoadRewardedInterstitial);
-    } else if (tier == kMediumTier) {
-      RewardInterstitialMediumECPM.unsubscribe(*this, &Manager::LoadRewardedInterstitial);
-      RewardInterstitialLowECPM.subscribe(*this, &Manager::LoadRewardedInterstitial);
-    }
+    arm_for_request(tier, RewardInterstitialMediumECPM, RewardInterstitialLowECPM, &Manager::LoadRewardedInterstitial);
     write_line(riad("LoadRequest", tier, "Ecpm"));
     report(events(tier).load_request);
     platform::RewardedInterstitialAd::load(
