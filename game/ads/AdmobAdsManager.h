@@ -252,6 +252,7 @@ class AdmobAdsManager : public MediationHandler {
   // Which advert object each set's handlers are attached to, tier by tier: handlers go
   // on once per object, and a replaced object needs them again.
   std::array<std::array<std::weak_ptr<platform::InterstitialAd>, 3>, 3> interstitial_handlers_on_;
+
   // ---- rewarded video ----
   void request_rewarded(int tier);
   void attach_rewarded_handlers(int tier, const std::shared_ptr<platform::RewardedAd>& ad);

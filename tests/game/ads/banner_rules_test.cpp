@@ -182,6 +182,27 @@ TEST(BannerRules, AViewReplacedWhileItsLoadIsOutNeverShows) {
   EXPECT_EQ(m.sdk->visible_banners().size(), 1u);
 }
 
+// The SDK refreshes a shown banner by itself. A small banner whose refresh finds no fill
+// keeps the advert it has; a medium banner steps its tier down.
+TEST(BannerRules, AFailedRefreshKeepsTheSmallBannerAndStepsTheMediumOneDown) {
+  ManagerWorld m;
+  m.boot();
+  m.leave_start_scene();
+  m.settle();
+  m.manager->ShowSmallBanner(AdPosition::Top);
+  m.manager->ShowMediumBanner(AdPosition::BottomLeft);
+  m.refuse(kSmallBanner, kHigh);
+  m.refuse(kMediumBanner, kHigh);
+  m.run(platform::BannerView::refresh_seconds + 1);
+  EXPECT_TRUE(m.w.logged("High ECPM Already Loaded"));
+  EXPECT_EQ(AdmobAdsManager::smallBannerStatus, AdLoadingStatus::Loaded);
+  EXPECT_TRUE(small_at(true, false, false));
+  EXPECT_EQ(on_screen(m, kSmallBanner, kHigh), 1u);
+  EXPECT_TRUE(AdmobAdsManager::MediumBanner_Medium_Ecpm);
+  EXPECT_FALSE(m.manager->IsMediumBannerReady());
+  EXPECT_EQ(AdmobAdsManager::mediumBannerStatus, AdLoadingStatus::NotLoaded);
+}
+
 TEST(BannerRules, ResumingWithAnAppOpenAdvertLoadedHidesBothBanners) {
   ManagerWorld m;
   m.boot();
