@@ -71,6 +71,8 @@ void GameObject::set_parent(GameObject* new_parent, bool keep_world_placement) {
   if (!self) self = shared_from_this();
 
   parent_ = new_parent;
+  transform_.moved();
+  world_->note_reparent();
   if (new_parent) {
     new_parent->children_.push_back(self);
     if (new_parent->scene_ != scene_) {

@@ -185,6 +185,10 @@ class World {
   // Runs a behaviour callback; an exception is logged and does not escape.
   void guarded(const char* what, Behaviour& b, const std::function<void()>& fn);
   bool building() const { return build_depth_ > 0; }
+  // Goes up whenever an object changes parent, so the physics only looks for each
+  // collider's body again after something moved in the tree.
+  std::uint64_t hierarchy_stamp() const { return hierarchy_stamp_; }
+  void note_reparent() { ++hierarchy_stamp_; }
 
   // The world currently running in this process (the app has one at a time).
   static World* current();
@@ -250,6 +254,7 @@ class World {
   std::vector<std::function<void()>> posted_;
   std::vector<std::function<void()>> service_ticks_;
   int build_depth_ = 0;
+  std::uint64_t hierarchy_stamp_ = 0;
   std::vector<std::weak_ptr<GameObject>> built_objects_;  // each once (GameObject::build_listed_)
 };
 

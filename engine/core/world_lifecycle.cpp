@@ -88,6 +88,8 @@ void World::detach(GameObject& obj) {
     auto& sib = obj.parent_->children_;
     std::erase_if(sib, [&](auto& p) { return p.get() == &obj; });
     obj.parent_ = nullptr;
+    obj.transform_.moved();
+    note_reparent();
   } else if (obj.scene_) {
     obj.scene_->remove_root(&obj);
   }

@@ -15,15 +15,6 @@ namespace {
 // Solid shapes this close count as touching: a box set down exactly on the ground hits it.
 constexpr btScalar kTouchSlop = 0.001f;
 
-struct Touch {
-  ColliderState* a = nullptr;  // lower id
-  ColliderState* b = nullptr;
-  bool inside = false;  // trigger pair overlapping
-  bool held = false;    // solid pair still in contact range
-  bool touch = false;   // solid pair touching
-  std::vector<ContactPoint> contacts;  // as seen by a
-};
-
 const btCollisionObject* object_of(const ColliderState& c) {
   if (c.object) return c.object.get();
   return c.body && c.placed ? c.body->body.get() : nullptr;
@@ -61,6 +52,34 @@ Event make_event(Event::Kind kind, const ColliderState& a, const ColliderState& 
 
 }  // namespace
 
+void TouchTable::clear() {
+  index_.clear();
+  last_ = 0;
+}
+
+Touch& TouchTable::at(PairKey key) {
+  if (last_ < index_.size() && index_[last_].first == key) return slots_[index_[last_].second];
+  auto it = std::lower_bound(index_.begin(), index_.end(), key,
+                             [](const auto& entry, const PairKey& k) { return entry.first < k; });
+  if (it == index_.end() || it->first != key) {
+    const auto slot = static_cast<std::uint32_t>(index_.size());
+    if (slot == slots_.size()) slots_.emplace_back();
+    Touch& t = slots_[slot];
+    t.a = t.b = nullptr;
+    t.inside = t.held = t.touch = false;
+    t.contacts.clear();  // keeps its room for the next step
+    it = index_.insert(it, {key, slot});
+  }
+  last_ = static_cast<std::size_t>(it - index_.begin());
+  return slots_[it->second];
+}
+
+const Touch* TouchTable::find(PairKey key) const {
+  auto it = std::lower_bound(index_.begin(), index_.end(), key,
+                             [](const auto& entry, const PairKey& k) { return entry.first < k; });
+  return it != index_.end() && it->first == key ? &slots_[it->second] : nullptr;
+}
+
 ColliderState* Impl::resolve(const Actor& actor, int child, const btVector3& point) const {
   if (actor.collider) return actor.collider;
   if (!actor.body) return nullptr;
@@ -90,7 +109,8 @@ ColliderState* Impl::resolve(const Actor& actor, int child, const btVector3& poi
 }
 
 std::vector<Event> Impl::collect_events() {
-  std::map<PairKey, Touch> now;
+  TouchTable& now = touches;
+  now.clear();
   const int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -103,7 +123,7 @@ std::vector<Event> Impl::collect_events() {
       ColliderState* c1 = resolve(*y, pt.m_index1, pt.getPositionWorldOnB());
       if (!c0 || !c1 || c0 == c1 || (!c0->body && !c1->body)) continue;
       const bool flip = c1->id < c0->id;
-      Touch& t = now[flip ? PairKey{c1->id, c0->id} : PairKey{c0->id, c1->id}];
+      Touch& t = now.at(flip ? PairKey{c1->id, c0->id} : PairKey{c0->id, c1->id});
       t.a = flip ? c1 : c0;
       t.b = flip ? c0 : c1;
       if (c0->trigger || c1->trigger) {
@@ -122,8 +142,8 @@ std::vector<Event> Impl::collect_events() {
   std::vector<Event> events;
   for (auto it = trigger_pairs.begin(); it != trigger_pairs.end();) {
     const PairState& p = it->second;
-    auto found = now.find(it->first);
-    bool inside = (found != now.end() && found->second.inside) || both_asleep(*p.a, *p.b);
+    const Touch* found = now.find(it->first);
+    bool inside = (found && found->inside) || both_asleep(*p.a, *p.b);
     if (inside) {
       ++it;
       continue;
@@ -132,25 +152,26 @@ std::vector<Event> Impl::collect_events() {
     if (p.a->body || p.b->body) events.push_back(make_event(Event::Kind::TriggerExit, *p.a, *p.b));
     it = trigger_pairs.erase(it);
   }
-  for (auto& [key, t] : now)
+  now.each([&](const PairKey& key, Touch& t) {
     if (t.inside && trigger_pairs.emplace(key, PairState{t.a, t.b}).second)
       events.push_back(make_event(Event::Kind::TriggerEnter, *t.a, *t.b));
+  });
 
   std::erase_if(contact_pairs, [&](const auto& entry) {
-    auto found = now.find(entry.first);
-    bool held = (found != now.end() && found->second.held) || both_asleep(*entry.second.a, *entry.second.b);
+    const Touch* found = now.find(entry.first);
+    bool held = (found && found->held) || both_asleep(*entry.second.a, *entry.second.b);
     return !held;
   });
-  for (auto& [key, t] : now) {
-    if (!t.touch || !contact_pairs.emplace(key, PairState{t.a, t.b}).second) continue;
+  now.each([&](const PairKey& key, Touch& t) {
+    if (!t.touch || !contact_pairs.emplace(key, PairState{t.a, t.b}).second) return;
     Event e = make_event(Event::Kind::CollisionEnter, *t.a, *t.b);
     Vec3 relative = velocity_of(*t.b) - velocity_of(*t.a);
     std::vector<ContactPoint> mirrored = t.contacts;
     for (auto& c : mirrored) c.normal = -c.normal;
-    e.for_a = collision_for(*t.b, relative, std::move(t.contacts));
+    e.for_a = collision_for(*t.b, relative, t.contacts);
     e.for_b = collision_for(*t.a, -relative, std::move(mirrored));
     events.push_back(std::move(e));
-  }
+  });
   return events;
 }
 

@@ -107,6 +107,10 @@ struct ColliderState {
   Actor actor;
   Pose local;  // compound child: in the body object's frame
   Pose pose;   // own object: the world pose it was last put at
+  // ... worked out from this world stamp of its object and this centre: while both
+  // hold, the pose holds too and is not worked out again.
+  std::uint64_t posed_stamp = ~std::uint64_t{0};
+  Vec3 posed_center{};
 };
 
 struct BodyState {
@@ -160,6 +164,34 @@ using PairKey = std::pair<std::uint64_t, std::uint64_t>;  // collider ids, lower
 struct PairState {
   ColliderState* a = nullptr;  // the lower id
   ColliderState* b = nullptr;
+};
+
+// What touched in one step, by pair: a table of slots reused from step to step and an
+// index sorted by pair, so the pairs come out in the same order every run.
+struct Touch {
+  ColliderState* a = nullptr;  // lower id
+  ColliderState* b = nullptr;
+  bool inside = false;  // trigger pair overlapping
+  bool held = false;    // solid pair still in contact range
+  bool touch = false;   // solid pair touching
+  std::vector<ContactPoint> contacts;  // as seen by a
+};
+class TouchTable {
+ public:
+  void clear();
+  // The pair's entry, made on first use in this step.
+  Touch& at(PairKey key);
+  const Touch* find(PairKey key) const;
+  // Visits the pairs in key order: f(key, touch).
+  template <class F>
+  void each(F&& f) {
+    for (auto& [key, slot] : index_) f(key, slots_[slot]);
+  }
+
+ private:
+  std::vector<std::pair<PairKey, std::uint32_t>> index_;  // sorted by key
+  std::vector<Touch> slots_;                              // the first index_.size() are in use
+  std::size_t last_ = 0;  // the entry found last: points of one manifold mostly share it
 };
 
 struct Event {
@@ -241,6 +273,12 @@ class Impl {
   std::vector<ColliderState*> colliders;  // live, in order of entry
   std::map<PairKey, PairState> trigger_pairs;
   std::map<PairKey, PairState> contact_pairs;
+  // Each collider's body is looked for again only after the tree or the set of bodies
+  // changed (see sync).
+  std::uint64_t bodies_checked_at = ~std::uint64_t{0};
+  bool bodies_changed = true;
+  // What touched in the last step, kept between steps so a step allocates nothing.
+  TouchTable touches;
 
  private:
   void place(ColliderState& c, bool rebuild = true);
