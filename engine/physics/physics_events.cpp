@@ -54,24 +54,37 @@ Event make_event(Event::Kind kind, const ColliderState& a, const ColliderState& 
 
 void TouchTable::clear() {
   index_.clear();
-  last_ = 0;
+  used_ = 0;
 }
 
 Touch& TouchTable::at(PairKey key) {
-  if (last_ < index_.size() && index_[last_].first == key) return slots_[index_[last_].second];
-  auto it = std::lower_bound(index_.begin(), index_.end(), key,
-                             [](const auto& entry, const PairKey& k) { return entry.first < k; });
-  if (it == index_.end() || it->first != key) {
-    const auto slot = static_cast<std::uint32_t>(index_.size());
-    if (slot == slots_.size()) slots_.emplace_back();
-    Touch& t = slots_[slot];
-    t.a = t.b = nullptr;
-    t.inside = t.held = t.touch = false;
-    t.contacts.clear();  // keeps its room for the next step
-    it = index_.insert(it, {key, slot});
+  if (!index_.empty() && index_.back().first == key) return slots_[index_.back().second];
+  if (used_ == slots_.size()) slots_.emplace_back();
+  Touch& t = slots_[used_];
+  t.a = t.b = nullptr;
+  t.inside = t.held = t.touch = false;
+  t.contacts.clear();  // keeps its room for the next step
+  index_.emplace_back(key, used_++);
+  return t;
+}
+
+void TouchTable::seal() {
+  // By pair, then by slot: a pair's entries stay in the order their points came.
+  std::sort(index_.begin(), index_.end());
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < index_.size(); ++i) {
+    if (out > 0 && index_[out - 1].first == index_[i].first) {
+      Touch& into = slots_[index_[out - 1].second];
+      const Touch& more = slots_[index_[i].second];
+      into.inside = into.inside || more.inside;
+      into.held = into.held || more.held;
+      into.touch = into.touch || more.touch;
+      into.contacts.insert(into.contacts.end(), more.contacts.begin(), more.contacts.end());
+      continue;
+    }
+    index_[out++] = index_[i];
   }
-  last_ = static_cast<std::size_t>(it - index_.begin());
-  return slots_[it->second];
+  index_.resize(out);
 }
 
 const Touch* TouchTable::find(PairKey key) const {
@@ -116,7 +129,7 @@ std::vector<Event> Impl::collect_events() {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
     const Actor* x = actor_of(m->getBody0());
     const Actor* y = actor_of(m->getBody1());
-    if (!x || !y || !layers_collide(contact_layer(*x), contact_layer(*y))) continue;
+    if (!x || !y || !actors_collide(*x, *y)) continue;
     for (int j = 0; j < m->getNumContacts(); ++j) {
       const btManifoldPoint& pt = m->getContactPoint(j);
       ColliderState* c0 = resolve(*x, pt.m_index0, pt.getPositionWorldOnA());
@@ -138,6 +151,8 @@ std::vector<Event> Impl::collect_events() {
       t.contacts.push_back({from_bt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f), from_bt(normal)});
     }
   }
+
+  now.seal();
 
   std::vector<Event> events;
   for (auto it = trigger_pairs.begin(); it != trigger_pairs.end();) {

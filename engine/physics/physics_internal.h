@@ -166,8 +166,9 @@ struct PairState {
   ColliderState* b = nullptr;
 };
 
-// What touched in one step, by pair: a table of slots reused from step to step and an
-// index sorted by pair, so the pairs come out in the same order every run.
+// What touched in one step, by pair: slots reused from step to step (with their room
+// for contact points), filled in manifold order, then put in pair order once per step,
+// so the pairs come out in the same order every run.
 struct Touch {
   ColliderState* a = nullptr;  // lower id
   ColliderState* b = nullptr;
@@ -179,19 +180,22 @@ struct Touch {
 class TouchTable {
  public:
   void clear();
-  // The pair's entry, made on first use in this step.
+  // The pair's entry while filling; a pair met again later may get a second one.
   Touch& at(PairKey key);
+  // Sorts by pair and folds each pair's entries into its first, in the order filled.
+  void seal();
+  // After seal(): the pair's entry, or nullptr.
   const Touch* find(PairKey key) const;
-  // Visits the pairs in key order: f(key, touch).
+  // After seal(): visits the pairs in key order, f(key, touch).
   template <class F>
   void each(F&& f) {
     for (auto& [key, slot] : index_) f(key, slots_[slot]);
   }
 
  private:
-  std::vector<std::pair<PairKey, std::uint32_t>> index_;  // sorted by key
-  std::vector<Touch> slots_;                              // the first index_.size() are in use
-  std::size_t last_ = 0;  // the entry found last: points of one manifold mostly share it
+  std::vector<std::pair<PairKey, std::uint32_t>> index_;
+  std::vector<Touch> slots_;  // the first `used_` are this step's
+  std::uint32_t used_ = 0;
 };
 
 struct Event {
@@ -254,6 +258,11 @@ class Impl {
   ColliderState* resolve(const Actor& actor, int child, const btVector3& point) const;
 
   bool layers_collide(int a, int b) const { return (layer_masks[clamp_layer(a)] & layer_bit(b)) != 0; }
+  // Whether two contact actors' layers collide; with every layer colliding (the usual
+  // case) no layer needs looking up.
+  bool actors_collide(const Actor& x, const Actor& y) const {
+    return all_layers_collide || layers_collide(contact_layer(x), contact_layer(y));
+  }
   int contact_layer(const Actor& a) const;
   // Wakes every dynamic body whose box overlaps this one (something under it moved).
   void wake_in(const btVector3& min, const btVector3& max);
@@ -268,6 +277,7 @@ class Impl {
   btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
   btVector3 gravity{0, -9.81f, 0};
   std::array<std::uint32_t, 32> layer_masks;
+  bool all_layers_collide = true;  // every mask is full
   std::uint64_t next_id = 1;
   std::vector<BodyState*> bodies;         // live, in order of entry
   std::vector<ColliderState*> colliders;  // live, in order of entry
