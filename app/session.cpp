@@ -41,7 +41,9 @@ Session::~Session() {
 }
 
 engine::PrefsStore& Session::prefs() {
-  if (!store_) store_ = std::make_unique<engine::SqlitePrefsStore>(options_.data_dir / kStoreFile);
+  if (!store_)
+    store_ = std::make_unique<engine::SqlitePrefsStore>(options_.data_dir / kStoreFile,
+                                                        engine::SqlitePrefsStore::Options{options_.store_vfs});
   return *store_;
 }
 

@@ -37,6 +37,9 @@ struct SessionOptions {
   // moment and follow the run's own clock, so a script is the same on every day; the
   // window sets this to use the device's local time.
   bool device_date_time = false;
+  // The SQLite VFS the progress store opens its file through; the system's when empty
+  // (tests put one in between that fails or kills on cue).
+  std::string store_vfs;
 };
 
 // What the phone reports; kept by the session so that it applies to every world it starts.

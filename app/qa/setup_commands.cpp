@@ -24,6 +24,8 @@ Outcome prefs_set(Context& cx, Args a) {
     store.set_string(key, a[2].text);
   else
     throw Failure("the type must be int, float or text, not " + in_quotes(type.text) + "; usage: " + usage);
+  // A value set between frames is a change of its own, as one made by hand would be.
+  store.commit();
   return Outcome::Done;
 }
 

@@ -3,7 +3,8 @@
 // progress store and the device. Game code reaches it through Component::world().
 //
 // One frame, in this order (a behaviour's own callbacks are listed in behaviour.h):
-//   1. service ticks (every frame, even while the app is paused; a paused app stops here)
+//   1. service ticks (every frame, even while the app is paused; a paused app only
+//      commits its stored values, then stops here)
 //   2. work posted from other threads, then the background scene load's progress
 //   3. start of behaviours that became active and enabled
 //   4. physics steps, one per 0.02 s of game time: fixed_update, the simulation, then
@@ -13,6 +14,7 @@
 //   6. late_update
 //   7. end of frame: destroys (on_disable, on_destroy, routines and delayed calls
 //      stop, then the objects go), then a pending scene switch
+//   8. the frame's stored values are handed to the store's writer as one change
 //
 // The world's work is split by job: world.cpp (set-up, services), world_objects.cpp
 // (the object tree, templates, finds), world_lifecycle.cpp (behaviour callbacks and the

@@ -7,6 +7,7 @@
 #include "engine/core/guarded_call.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
+#include "engine/store/prefs_store.h"
 
 namespace engine {
 
@@ -29,6 +30,8 @@ void World::set_app_paused(bool paused) {
     if (!b->destroyed() && b->is_active_and_enabled())
       run_guarded("on_application_pause", *b, [&] { b->on_application_pause(paused); });
   }
+  // An app in the background may be killed without a word.
+  if (paused) prefs_->flush();
 }
 
 void World::frame() {
@@ -37,7 +40,10 @@ void World::frame() {
   last_clock_ = now;
   int steps = time_.begin_frame(dt);
   for (std::size_t i = 0; i < service_ticks_.size(); ++i) service_ticks_[i]();
-  if (app_paused_) return;  // a phone runs no game code while the app is in the background
+  if (app_paused_) {  // a phone runs no game code while the app is in the background
+    prefs_->commit();
+    return;
+  }
 
   run_posted();
   update_background_load();
@@ -51,6 +57,8 @@ void World::frame() {
   routines_.tick();
   roster_.each_runnable([](Behaviour& b) { run_guarded("late_update", b, [&b] { b.late_update(); }); });
   end_of_frame();
+  // Everything the frame stored reaches the disk as one change, off this thread.
+  prefs_->commit();
 }
 
 void World::run_posted() {

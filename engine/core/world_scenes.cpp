@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/log/console.h"
+#include "engine/store/prefs_store.h"
 
 namespace engine {
 
@@ -65,6 +66,8 @@ void World::load_scene_now(int build_index) { switch_scene(build_index); }
 
 void World::switch_scene(int build_index) {
   if (build_index < 0 || build_index >= scene_count()) return;
+  // A scene load is a moment the player expects their progress to be safe.
+  prefs_->flush();
   auto roots = active_scene_->roots();
   tear_down(roots, {}, active_scene_.get());
   roots.clear();

@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/math/saturate.h"
 #include "engine/physics/collider.h"
 #include "engine/store/prefs_store.h"
 #include "game/car_levels/car_run_util.h"
@@ -149,7 +150,7 @@ void GCParkingbarScrip::count_up(float dt) {
     if (otp) {
       otp = false;
       auto& prefs = world().prefs();
-      prefs.set_int("cashin", prefs.get_int("cashin") + cashnmber);
+      prefs.set_int("cashin", engine::saturating_add(prefs.get_int("cashin"), cashnmber));
     }
     dumpingvalue = static_cast<int>(dump2);
     count_total(dt);

@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/log/console.h"
+#include "engine/math/saturate.h"
 #include "engine/store/prefs_store.h"
 #include "game/ads/AnalyticsGate.h"
 #include "game/car_levels/GCParkingbarScrip.h"
@@ -26,12 +27,12 @@ void log_line(const std::string& line) { engine::console().log(line); }
 
 // The run's stars under the level's own key ("0star5" for stunt level 5).
 void store_stars(engine::PrefsStore& prefs, const char* prefix, int level_index) {
-  prefs.set_int(prefix + std::to_string(level_index + 1), prefs.get_int("star"));
+  prefs.set_int(prefix + std::to_string(engine::shown_number(level_index)), prefs.get_int("star"));
 }
 
 // The next level of a mode, and its unlock mark raised to it.
 void advance(engine::PrefsStore& prefs, const char* level_key, const char* mark_key, const char* added_line) {
-  const int next = prefs.get_int(level_key) + 1;
+  const int next = engine::saturating_add(prefs.get_int(level_key), 1);
   prefs.set_int(level_key, next);
   if (prefs.get_int(mark_key) < next) {
     prefs.set_int(mark_key, next);

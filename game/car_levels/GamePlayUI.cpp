@@ -8,6 +8,7 @@
 
 #include "engine/core/world.h"
 #include "engine/log/console.h"
+#include "engine/math/saturate.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/store/prefs_store.h"
 #include "game/car_levels/car_run_util.h"
@@ -122,7 +123,7 @@ void GamePlayUI::careerlevles() {
       if (const engine::TemplatePtr* tpl = at(*list, template_index()); tpl && *tpl)
         world().instantiate(**tpl, holder);
   }
-  if (auto* t = LevelNoTxt.get()) t->set_text(std::to_string(prefs.get_int("level_number1") + 1));
+  if (auto* t = LevelNoTxt.get()) t->set_text(std::to_string(engine::shown_number(prefs.get_int("level_number1"))));
 }
 
 // The checkpoint marker starts where the level says its start point is. The start

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/log/console.h"
+#include "engine/math/saturate.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/store/prefs_store.h"
 #include "game/ads/AnalyticsGate.h"
@@ -141,7 +142,7 @@ void GamePlayUI::speedinc() {
 
 void GamePlayUI::cashupdate() {
   auto& prefs = world().prefs();
-  prefs.set_int("coinsearned", prefs.get_int("coinsearned") + prefs.get_int("coins"));
+  prefs.set_int("coinsearned", engine::saturating_add(prefs.get_int("coinsearned"), prefs.get_int("coins")));
 }
 
 void GamePlayUI::cointextupdate() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/world.h"
+#include "engine/math/saturate.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_types.h"
 #include "engine/store/prefs_store.h"
@@ -108,7 +109,7 @@ void rotationset::pick_coin(engine::GameObject& coin) {
   if (CoinEffect) world().instantiate(*CoinEffect, coin.transform().position(), engine::Quat::identity());
   auto& prefs = world().prefs();
   if (GamePlayUI* u = ui()) play(u->CoinS);
-  prefs.set_int("coins", prefs.get_int("coins") + kCoinValue);
+  prefs.set_int("coins", engine::saturating_add(prefs.get_int("coins"), kCoinValue));
   if (GamePlayUI* u = ui()) u->cointextupdate();
   coin.set_active(false);
 }
@@ -127,7 +128,7 @@ void rotationset::pick_star(engine::GameObject& star) {
   auto& prefs = world().prefs();
   GamePlayUI* u = ui();
   if (u) play(u->StartS);
-  int stars = prefs.get_int("star") + 1;
+  int stars = engine::saturating_add(prefs.get_int("star"), 1);
   prefs.set_int("star", stars);
   if (!u) return;
   // Three icons: a fourth star is stored but lights nothing more.

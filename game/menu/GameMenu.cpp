@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/log/console.h"
+#include "engine/math/saturate.h"
 #include "engine/store/prefs_store.h"
 #include "game/ads/AnalyticsGate.h"
 #include "game/bicycle_levels/Player.h"
@@ -159,7 +160,8 @@ void GameMenu::modelevelsupdate(std::int32_t mode) {
 
 void GameMenu::LevelSelection(std::int32_t num) {
   engine::PrefsStore& prefs = world().prefs();
-  std::int32_t k = num - 1;
+  // The button number of the level; the store keeps its 0-based index.
+  std::int32_t k = engine::saturating_add(num, -1);
   if (prefs.get_int("modeset") == 0) {
     hide_highlights(careerLevelNum1);
     prefs.set_int("level_number1", k);
@@ -184,7 +186,8 @@ void GameMenu::LevelTry_Rewardvideo(std::int32_t num) {
 
 void GameMenu::lvltry2(std::int32_t num) {
   engine::PrefsStore& prefs = world().prefs();
-  std::int32_t k = num - 1;
+  // The button number of the level; the store keeps its 0-based index.
+  std::int32_t k = engine::saturating_add(num, -1);
   if (prefs.get_int("modeset") == 0) {
     hide_highlights(careerLevelNum1);
     prefs.set_int("level_number1", k);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/math/saturate.h"
 #include "engine/store/prefs_store.h"
 #include "game/menu/GameMenu.h"
 
@@ -20,7 +21,7 @@ constexpr const char* kDayTexts[] = {
     " Day 8 Reward: Every Thing Unlocked",
 };
 
-void add_coins(engine::PrefsStore& p, int n) { p.set_int("cashin", p.get_int("cashin") + n); }
+void add_coins(engine::PrefsStore& p, int n) { p.set_int("cashin", engine::saturating_add(p.get_int("cashin"), n)); }
 
 }  // namespace
 

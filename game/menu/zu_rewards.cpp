@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/world.h"
+#include "engine/math/saturate.h"
 #include "engine/store/prefs_store.h"
 
 namespace game {
@@ -25,7 +26,7 @@ void zu_rewards::awake() {
 
 void zu_rewards::on_enable() {
   engine::PrefsStore& p = world().prefs();
-  p.set_int("Rewards", p.get_int("Rewards") + 1);
+  p.set_int("Rewards", engine::saturating_add(p.get_int("Rewards"), 1));
   rewards = p.get_int("Rewards");
   switch (face_for(rewards)) {
     case 1: Rewards_color->set_active(true); break;
