@@ -90,9 +90,11 @@ template <class F>
 void BehaviourRoster::each_runnable(F&& fn) {
   const std::uint64_t limit = next_order_;
   ++walking_;
-  for (std::size_t i = 0; i < runnable_.size();) {
+  // Every listed behaviour is older than `limit` until a callback lists one; only then
+  // do the place and the end of the walk need looking up again.
+  std::size_t end = runnable_.size();
+  for (std::size_t i = 0; i < end;) {
     Behaviour& b = *runnable_[i];
-    if (b.order_ >= limit) break;  // sorted: the rest are newer still
     if (!runs(b)) {
       stale_ = true;
       ++i;
@@ -102,13 +104,12 @@ void BehaviourRoster::each_runnable(F&& fn) {
     fn(b);
     if (inserts_ == seen) {
       ++i;
-    } else {  // someone was listed meanwhile: go on after this one, wherever it is now
-      const std::uint64_t at = b.order_;
-      i = static_cast<std::size_t>(
-          std::upper_bound(runnable_.begin(), runnable_.end(), at,
-                           [](std::uint64_t o, const Behaviour* x) { return o < x->order_; }) -
-          runnable_.begin());
+      continue;
     }
+    auto order_after = [](std::uint64_t o, const Behaviour* x) { return o < x->order_; };
+    auto first = runnable_.begin();
+    i = static_cast<std::size_t>(std::upper_bound(first, runnable_.end(), b.order_, order_after) - first);
+    end = static_cast<std::size_t>(std::upper_bound(first, runnable_.end(), limit - 1, order_after) - first);
   }
   --walking_;
 }
