@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -36,20 +37,30 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-// A store with the keys of a played game in it, so lookups meet a real table.
-void fill(engine::PrefsStore& store) {
-  for (int i = 1; i <= 200; ++i) store.set_int("level" + std::to_string(i), i);
-  store.set_int("cashin", 300);
-  store.flush();
-}
+// A store in a folder of its own with the keys of a played game in it, so lookups
+// meet a real table.
+struct PlayedStore {
+  TempDir dir;
+  std::unique_ptr<engine::SqlitePrefsStore> store;
+
+  explicit PlayedStore(benchmark::State& state) {
+    if (dir.path().empty()) {
+      state.SkipWithError("no temporary folder");
+      return;
+    }
+    store = std::make_unique<engine::SqlitePrefsStore>(dir.path() / "progress.db");
+    for (int i = 1; i <= 200; ++i) store->set_int("level" + std::to_string(i), i);
+    store->set_int("cashin", 300);
+    store->flush();
+  }
+};
 
 // One write as game code makes it: memory updated, the write queued for the frame's
 // group. A frame commits about 27 writes in a stunt level; here every 32nd write does.
 void BM_StoreSetInt(benchmark::State& state) {
-  TempDir dir;
-  if (dir.path().empty()) return state.SkipWithError("no temporary folder");
-  engine::SqlitePrefsStore store(dir.path() / "progress.db");
-  fill(store);
+  PlayedStore rig(state);
+  if (!rig.store) return;
+  engine::SqlitePrefsStore& store = *rig.store;
   std::int32_t coins = 0;
   for (auto _ : state) {
     store.set_int("coins", ++coins);
@@ -62,10 +73,9 @@ BENCHMARK(BM_StoreSetInt)->Unit(benchmark::kNanosecond);
 
 // A frame with one write: the write and its group handed to the writer thread.
 void BM_StoreSetIntAndCommit(benchmark::State& state) {
-  TempDir dir;
-  if (dir.path().empty()) return state.SkipWithError("no temporary folder");
-  engine::SqlitePrefsStore store(dir.path() / "progress.db");
-  fill(store);
+  PlayedStore rig(state);
+  if (!rig.store) return;
+  engine::SqlitePrefsStore& store = *rig.store;
   std::int32_t coins = 0;
   for (auto _ : state) {
     store.set_int("coins", ++coins);
@@ -78,10 +88,9 @@ BENCHMARK(BM_StoreSetIntAndCommit)->Unit(benchmark::kNanosecond);
 // A write waited for until it is on the disk, as a scene load does: about one SQLite
 // commit, so it should sit near the upsert floor.
 void BM_StoreSetIntAndFlush(benchmark::State& state) {
-  TempDir dir;
-  if (dir.path().empty()) return state.SkipWithError("no temporary folder");
-  engine::SqlitePrefsStore store(dir.path() / "progress.db");
-  fill(store);
+  PlayedStore rig(state);
+  if (!rig.store) return;
+  engine::SqlitePrefsStore& store = *rig.store;
   std::int32_t coins = 0;
   for (auto _ : state) {
     store.set_int("coins", ++coins);
@@ -91,10 +100,9 @@ void BM_StoreSetIntAndFlush(benchmark::State& state) {
 BENCHMARK(BM_StoreSetIntAndFlush)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_StoreGetInt(benchmark::State& state) {
-  TempDir dir;
-  if (dir.path().empty()) return state.SkipWithError("no temporary folder");
-  engine::SqlitePrefsStore store(dir.path() / "progress.db");
-  fill(store);
+  PlayedStore rig(state);
+  if (!rig.store) return;
+  engine::SqlitePrefsStore& store = *rig.store;
   std::int64_t sum = 0;
   for (auto _ : state) sum += store.get_int("cashin");
   benchmark::DoNotOptimize(sum);

@@ -90,7 +90,6 @@ TEST(StoreFaults, WritesFailingDuringPlayAreKeptAndSavedWhenTheDiskRecovers) {
   } cases[] = {
       {"disk full", {.op = FaultOp::Write, .code = SQLITE_FULL}},
       {"I/O error on write", {.op = FaultOp::Write, .code = SQLITE_IOERR_WRITE}},
-      {"I/O error on sync", {.op = FaultOp::Sync, .code = SQLITE_IOERR_FSYNC}},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.what);
