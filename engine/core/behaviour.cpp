@@ -34,7 +34,6 @@ std::function<void()> call_by_name(Behaviour& b, std::string_view name) {
   return [self, op] { op->call(self, Value{}); };
 }
 
-
 double due_in(const World& w, float delay) { return w.time().time() + std::max(static_cast<double>(delay), 0.0); }
 }  // namespace
 
