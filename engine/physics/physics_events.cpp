@@ -30,6 +30,25 @@ bool both_asleep(const ColliderState& a, const ColliderState& b) {
 
 Vec3 velocity_of(const ColliderState& c) { return c.body ? c.body->impact_velocity : Vec3{}; }
 
+// The touching points of a pair as a sees them.
+std::vector<ContactPoint> contacts_of(const Touch& t) {
+  std::vector<ContactPoint> out;
+  out.reserve(t.points.size());
+  for (const Touch::Point& p : t.points) {
+    const btManifoldPoint& pt = *p.pt;
+    // Bullet's normal points from body 1 towards body 0.
+    btVector3 normal = p.flip ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
+    out.push_back({from_bt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f), from_bt(normal)});
+  }
+  return out;
+}
+
+// What resolve() gives at every point of an actor that is one collider; else nullptr.
+ColliderState* single_collider(const Actor& a) {
+  if (a.collider) return a.collider;
+  return a.body && a.body->parts.size() == 1 ? a.body->parts[0] : nullptr;
+}
+
 Collision collision_for(const ColliderState& other, Vec3 relative, std::vector<ContactPoint> contacts) {
   Collision c;
   c.collider = other.owner;
@@ -55,6 +74,7 @@ Event make_event(Event::Kind kind, const ColliderState& a, const ColliderState& 
 void TouchTable::clear() {
   index_.clear();
   used_ = 0;
+  hint_ = 0;
 }
 
 Touch& TouchTable::at(PairKey key) {
@@ -63,7 +83,7 @@ Touch& TouchTable::at(PairKey key) {
   Touch& t = slots_[used_];
   t.a = t.b = nullptr;
   t.inside = t.held = t.touch = false;
-  t.contacts.clear();  // keeps its room for the next step
+  t.points.clear();  // keeps its room for the next step
   index_.emplace_back(key, used_++);
   return t;
 }
@@ -79,7 +99,7 @@ void TouchTable::seal() {
       into.inside = into.inside || more.inside;
       into.held = into.held || more.held;
       into.touch = into.touch || more.touch;
-      into.contacts.insert(into.contacts.end(), more.contacts.begin(), more.contacts.end());
+      into.points.insert(into.points.end(), more.points.begin(), more.points.end());
       continue;
     }
     index_[out++] = index_[i];
@@ -88,9 +108,16 @@ void TouchTable::seal() {
 }
 
 const Touch* TouchTable::find(PairKey key) const {
-  auto it = std::lower_bound(index_.begin(), index_.end(), key,
-                             [](const auto& entry, const PairKey& k) { return entry.first < k; });
-  return it != index_.end() && it->first == key ? &slots_[it->second] : nullptr;
+  // Asked in key order (the pair maps are sorted too): mostly a step forward from the
+  // last answer.
+  std::size_t i = hint_ < index_.size() && index_[hint_].first <= key ? hint_ : 0;
+  while (i < index_.size() && index_[i].first < key && i < hint_ + 4) ++i;
+  if (i < index_.size() && index_[i].first < key)
+    i = static_cast<std::size_t>(std::lower_bound(index_.begin() + static_cast<std::ptrdiff_t>(i), index_.end(), key,
+                                                  [](const auto& entry, const PairKey& k) { return entry.first < k; }) -
+                                 index_.begin());
+  hint_ = i;
+  return i < index_.size() && index_[i].first == key ? &slots_[index_[i].second] : nullptr;
 }
 
 ColliderState* Impl::resolve(const Actor& actor, int child, const btVector3& point) const {
@@ -130,10 +157,14 @@ std::vector<Event> Impl::collect_events() {
     const Actor* x = actor_of(m->getBody0());
     const Actor* y = actor_of(m->getBody1());
     if (!x || !y || !actors_collide(*x, *y)) continue;
+    // A collider's own object, or a body of one part, is the same collider at every
+    // point: worked out once for the manifold.
+    ColliderState* fixed0 = single_collider(*x);
+    ColliderState* fixed1 = single_collider(*y);
     for (int j = 0; j < m->getNumContacts(); ++j) {
       const btManifoldPoint& pt = m->getContactPoint(j);
-      ColliderState* c0 = resolve(*x, pt.m_index0, pt.getPositionWorldOnA());
-      ColliderState* c1 = resolve(*y, pt.m_index1, pt.getPositionWorldOnB());
+      ColliderState* c0 = fixed0 ? fixed0 : resolve(*x, pt.m_index0, pt.getPositionWorldOnA());
+      ColliderState* c1 = fixed1 ? fixed1 : resolve(*y, pt.m_index1, pt.getPositionWorldOnB());
       if (!c0 || !c1 || c0 == c1 || (!c0->body && !c1->body)) continue;
       const bool flip = c1->id < c0->id;
       Touch& t = now.at(flip ? PairKey{c1->id, c0->id} : PairKey{c0->id, c1->id});
@@ -146,9 +177,7 @@ std::vector<Event> Impl::collect_events() {
       t.held = true;
       if (pt.getDistance() > kTouchSlop) continue;
       t.touch = true;
-      // Bullet's normal points from body 1 towards body 0.
-      btVector3 normal = flip ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
-      t.contacts.push_back({from_bt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f), from_bt(normal)});
+      t.points.push_back({&pt, flip});
     }
   }
 
@@ -181,9 +210,10 @@ std::vector<Event> Impl::collect_events() {
     if (!t.touch || !contact_pairs.emplace(key, PairState{t.a, t.b}).second) return;
     Event e = make_event(Event::Kind::CollisionEnter, *t.a, *t.b);
     Vec3 relative = velocity_of(*t.b) - velocity_of(*t.a);
-    std::vector<ContactPoint> mirrored = t.contacts;
+    std::vector<ContactPoint> contacts = contacts_of(t);
+    std::vector<ContactPoint> mirrored = contacts;
     for (auto& c : mirrored) c.normal = -c.normal;
-    e.for_a = collision_for(*t.b, relative, t.contacts);
+    e.for_a = collision_for(*t.b, relative, std::move(contacts));
     e.for_b = collision_for(*t.a, -relative, std::move(mirrored));
     events.push_back(std::move(e));
   });

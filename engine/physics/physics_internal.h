@@ -167,7 +167,7 @@ struct PairState {
 };
 
 // What touched in one step, by pair: slots reused from step to step (with their room
-// for contact points), filled in manifold order, then put in pair order once per step,
+// for points), filled in manifold order, then put in pair order once per step,
 // so the pairs come out in the same order every run.
 struct Touch {
   ColliderState* a = nullptr;  // lower id
@@ -175,7 +175,13 @@ struct Touch {
   bool inside = false;  // trigger pair overlapping
   bool held = false;    // solid pair still in contact range
   bool touch = false;   // solid pair touching
-  std::vector<ContactPoint> contacts;  // as seen by a
+  // The touching points, still in Bullet's manifolds (valid until the next step): only a
+  // pair that starts touching needs them turned into contacts.
+  struct Point {
+    const btManifoldPoint* pt;
+    bool flip;  // a is Bullet's body 1
+  };
+  std::vector<Point> points;
 };
 class TouchTable {
  public:
@@ -196,6 +202,7 @@ class TouchTable {
   std::vector<std::pair<PairKey, std::uint32_t>> index_;
   std::vector<Touch> slots_;  // the first `used_` are this step's
   std::uint32_t used_ = 0;
+  mutable std::size_t hint_ = 0;  // where find() answered last
 };
 
 struct Event {

@@ -45,16 +45,20 @@ BodyState::~BodyState() {
 }
 
 bool LayerDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
-  const Actor* x = actor_of(a);
-  const Actor* y = actor_of(b);
-  if (x && y && !impl_.actors_collide(*x, *y)) return false;
+  if (!impl_.all_layers_collide) {
+    const Actor* x = actor_of(a);
+    const Actor* y = actor_of(b);
+    if (x && y && !impl_.actors_collide(*x, *y)) return false;
+  }
   return btCollisionDispatcher::needsCollision(a, b);
 }
 
 bool LayerDispatcher::needsResponse(const btCollisionObject* a, const btCollisionObject* b) {
-  const Actor* x = actor_of(a);
-  const Actor* y = actor_of(b);
-  if (x && y && !impl_.actors_collide(*x, *y)) return false;
+  if (!impl_.all_layers_collide) {
+    const Actor* x = actor_of(a);
+    const Actor* y = actor_of(b);
+    if (x && y && !impl_.actors_collide(*x, *y)) return false;
+  }
   return btCollisionDispatcher::needsResponse(a, b);
 }
 
