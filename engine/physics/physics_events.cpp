@@ -154,6 +154,7 @@ std::vector<Event> Impl::collect_events() {
   const int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    if (m->getNumContacts() == 0) continue;  // boxes overlapping, shapes apart: most neighbours
     const Actor* x = actor_of(m->getBody0());
     const Actor* y = actor_of(m->getBody1());
     if (!x || !y || !actors_collide(*x, *y)) continue;
