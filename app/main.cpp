@@ -1,7 +1,7 @@
-// stuntworks: the demo, the QA script runner and, through stuntworks-window beside it,
-// the window. This program links no window library, so the headless modes start
-// without loading SDL, GL or the audio libraries; playing in a window replaces it with
-// stuntworks-window (same arguments), which does.
+// stuntworks: the demo, the QA script runner, the level statistics and, through
+// stuntworks-window beside it, the window (play and level-view). This program links no
+// window library, so the headless modes start without loading SDL, GL or the audio
+// libraries; the window modes replace it with stuntworks-window (same arguments).
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "app/demo.h"
+#include "app/level_stats_command.h"
 #include "app/options.h"
 #include "app/qa/runner.h"
 #include "engine/log/console.h"
@@ -25,6 +26,15 @@ std::filesystem::path window_program() {
   return std::filesystem::exists(window, ec) ? window : std::filesystem::path{};
 }
 
+// Our own program beside this one, with our own arguments: no shell in between.
+// Returns only when it could not be started.
+void become_window(const std::filesystem::path& window, char** argv) {
+  const std::string path = window.string();
+  argv[0] = const_cast<char*>(path.c_str());
+  execv(path.c_str(), argv);
+  std::cerr << "stuntworks: could not start " << path << "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -37,6 +47,21 @@ int main(int argc, char** argv) {
       return app::qa::run_script_files(options.scripts, app::qa::run_settings(options), std::cout);
     case app::Mode::Demo:
       return app::need_data_dir(options) ? app::run_demo(options, std::cout) : 2;
+    case app::Mode::LevelStats:
+      return app::run_level_stats(std::cout);
+    case app::Mode::LevelView: {
+      const std::filesystem::path window = window_program();
+      if (window.empty()) {
+        std::cerr << "stuntworks: level-view needs the window front-end, which this build left out\n";
+        return 2;
+      }
+      if (!app::display_available()) {
+        std::cerr << "stuntworks: level-view needs a display (DISPLAY or WAYLAND_DISPLAY)\n";
+        return 2;
+      }
+      become_window(window, argv);
+      return 2;
+    }
     case app::Mode::Play:
       break;
   }
@@ -50,10 +75,7 @@ int main(int argc, char** argv) {
     std::cout << "stuntworks: no display found (DISPLAY and WAYLAND_DISPLAY are not set); running the demo instead\n";
     return app::run_demo(options, std::cout);
   }
-  // Our own program beside this one, with our own arguments: no shell in between.
-  const std::string path = window.string();
-  argv[0] = const_cast<char*>(path.c_str());
-  execv(path.c_str(), argv);
-  std::cerr << "stuntworks: could not start " << path << "; running the demo instead\n";
+  become_window(window, argv);
+  std::cout << "stuntworks: running the demo instead\n";
   return app::run_demo(options, std::cout);
 }

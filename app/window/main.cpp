@@ -1,5 +1,6 @@
 // stuntworks-window: the window front-end on its own. `stuntworks` starts it for play in
-// a window, so that the headless modes never load SDL, GL or the audio libraries.
+// a window and for level-view, so that the headless modes never load SDL, GL or the
+// audio libraries.
 #include <iostream>
 
 #include "app/demo.h"
@@ -11,9 +12,16 @@ int main(int argc, char** argv) {
   app::Options options;
   if (auto code = app::parse_options(argc, argv, options)) return *code;
   engine::console().set_echo_to_stderr(options.verbose);
-  if (options.mode != app::Mode::Play) {
-    std::cerr << "stuntworks-window: only plays in a window; the headless modes are stuntworks's\n";
-    return 2;
+  switch (options.mode) {
+    case app::Mode::LevelView:
+      if (app::display_available()) return app::run_level_view(options);
+      std::cerr << "stuntworks: level-view needs a display (DISPLAY or WAYLAND_DISPLAY)\n";
+      return 2;
+    case app::Mode::Play:
+      break;
+    default:
+      std::cerr << "stuntworks-window: only plays in a window and shows levels; the headless modes are stuntworks's\n";
+      return 2;
   }
   if (!app::need_data_dir(options)) return 2;
   if (!app::display_available()) {
