@@ -1,5 +1,6 @@
 // call, press, slider, set, move, app pause / resume: what a player or a tester does.
 #include <exception>
+#include <vector>
 
 #include "app/qa/context.h"
 #include "app/qa/targets.h"
@@ -27,9 +28,23 @@ void run_game_code(const std::string& what, F&& fn) {
   }
 }
 
+// An operation of several arguments takes exactly that many words, each of its kind.
+Outcome call_with_args(const OperationRef& op, Args a) {
+  const std::vector<engine::ArgKind>& kinds = op.op->args;
+  if (a.size() - 1 != kinds.size())
+    throw Failure(op.op->name + " takes " + std::to_string(kinds.size()) + " arguments, got " +
+                  std::to_string(a.size() - 1));
+  std::vector<engine::Value> args;
+  for (std::size_t i = 0; i < kinds.size(); ++i) args.push_back(operation_argument(kinds[i], &a[i + 1]));
+  run_game_code(a[0].text, [&] { op.op->call_all(op.component, args); });
+  return Outcome::Done;
+}
+
 Outcome call(Context& cx, Args a) {
-  expect_count(a, 1, 2, "call [PATH:]COMPONENT.OPERATION [ARG]");
+  if (a.empty()) throw Failure("usage: call [PATH:]COMPONENT.OPERATION [ARG ...]");
   OperationRef op = resolve_operation(world_if_booted(cx), a[0].text);
+  if (op.op->call_all) return call_with_args(op, a);
+  expect_count(a, 1, 2, "call [PATH:]COMPONENT.OPERATION [ARG]");
   engine::Value arg = operation_argument(op.op->arg, a.size() > 1 ? &a[1] : nullptr);
   run_game_code(a[0].text, [&] { op.op->call(op.component, arg); });
   return Outcome::Done;

@@ -14,6 +14,7 @@
 //     Body, Cabin        the looks, in the catalogue car's colour
 #include "content/levels/car_catalogue.h"
 #include "content/levels/level_template.h"
+#include "content/scenes/car_looks.h"
 #include "content/scenes/game_play/game_play_parts.h"
 #include "content/scenes/look_parts.h"
 #include "engine/physics/box_collider.h"
@@ -108,12 +109,7 @@ GameObject& add_car(engine::World& w, GameObject& cars, int index, const cars::C
   GameObject& lights = child(w, car, "Lights", {0, 0.5f, kBodySize.z / 2});
   look(lights, engine::Primitive::Box, {1.4f, 0.15f, 0.05f}, {1, 1, 0.85f, 1}, "light");
   ui.carlights.push_back(lights.ref());
-  GameObject& shell = child(w, car, "Body");
-  look(shell, engine::Primitive::Box, {info.size.x, info.size.y * 0.55f, info.size.z}, info.body, "paint",
-       {0, 0.1f + info.size.y * 0.275f, 0});
-  GameObject& cabin = child(w, car, "Cabin");
-  look(cabin, engine::Primitive::Box, {info.size.x * 0.85f, info.size.y * 0.45f, info.size.z * 0.5f},
-       {0.1f, 0.12f, 0.15f, 1}, "glass", {0, 0.1f + info.size.y * 0.775f, -info.size.z * 0.05f});
+  add_car_body(w, car, info);
 
   auto& track = car.add_component<game::rotationset>();
   track.DirectionDetector = ahead.ref();

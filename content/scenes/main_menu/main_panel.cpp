@@ -1,5 +1,6 @@
 // The start panel, the quit confirmation, the coin balance, the coming-soon notice and
 // the car selection panel, with the widget helpers every menu panel uses.
+#include "content/scenes/main_menu/garage_parts.h"
 #include "content/scenes/main_menu/menu_panels.h"
 #include "content/scenes/scenes.h"
 #include "engine/ui/image.h"
@@ -104,14 +105,10 @@ engine::GameObject& add_car_selection_panel(engine::World& w, engine::GameObject
   add_button(w, panel, "Back", {40, 40, 140, 100}, "BACK").on_click = {menu_call(menu, "carselectionback"),
                                                                        menu_call(menu, "maincam_on")};
 
-  // Until the garage fills this panel, select plays the stored car ("MNum", car 0 for a
-  // new player).
   engine::GameObject& loading = add_level_loading_panel(w, canvas);
-  add_button(w, panel, "Selectbtn", {1460, 900, 400, 140}, "SELECT").on_click = {
-      menu_call(menu, "carselected"), scenes::set_active(loading, true)};
-
   engine::GameObject& car = w.create_object("Car", &stage);
   car.set_active(false);
+  add_garage(w, panel, stage, car, loading, menu);
 
   panel.add_component<game::onenablePSelection>().Penel = controls.ref();
   panel.add_component<game::Cars_On>().Car = car.ref();

@@ -1,0 +1,187 @@
+// The car selection panel and the garage stand. Layout on the 1920 x 1080 canvas: the
+// car's name at the top, Previous and Next at the sides, the rating bars on the left,
+// the price and the buy / advert / select buttons bottom right, customise bottom left.
+#include <string>
+
+#include "content/levels/car_catalogue.h"
+#include "content/scenes/car_looks.h"
+#include "content/scenes/look_parts.h"
+#include "content/scenes/main_menu/garage_parts.h"
+#include "content/scenes/main_menu/menu_panels.h"
+#include "engine/anim/animator.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/garage/ShownCarInfo.h"
+#include "game/garage/StoreCamera.h"
+#include "game/garage/car_camon.h"
+#include "game/garage/carPABC.h"
+#include "game/garage/carsel.h"
+#include "game/scene_behaviours/SG_10FanRotate.h"
+
+namespace content::scenes::main_menu {
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+engine::Binding garage_call(game::carsel& cars, const char* operation) {
+  return scenes::call(cars.game_object(), "carsel", operation);
+}
+
+engine::Ref<engine::Text> text_of(GameObject& o) { return engine::Ref<engine::Text>(o.get_component<engine::Text>()); }
+
+// A labelled bar: its frame and, over it, the fill the ratings move.
+engine::Ref<engine::Image> add_rating_bar(engine::World& w, GameObject& parent, const char* name, const char* caption,
+                                          float y) {
+  GameObject& row = w.create_object(name, &parent);
+  add_label(w, row, "label", {60, y, 260, 50}, caption, 36);
+  scenes::add_image(w, row, "frame", "bar_frame", {330, y + 5, 400, 40});
+  engine::Image& fill = scenes::add_image(w, row, "fill", "bar_fill", {330, y + 5, 400, 40});
+  fill.set_fill_amount(0);
+  return engine::Ref<engine::Image>(fill);
+}
+
+// The turntable's two turns, started by the controller's "front" and "back".
+void add_turntable_states(engine::Animator& anim) {
+  anim.add_state({"Idle", 1, true, {}});
+  anim.add_state({"TurnFront", 0.45f, false, {}});
+  anim.add_state({"TurnBack", 0.45f, false, {}});
+  anim.default_state = "Idle";
+  anim.add_transition({"Idle", "TurnFront", {{"front", engine::ConditionMode::If, 0}}, false, false});
+  anim.add_transition({"Idle", "TurnBack", {{"back", engine::ConditionMode::If, 0}}, false, false});
+  anim.add_transition({"TurnFront", "Idle", {}, true, false});
+  anim.add_transition({"TurnBack", "Idle", {}, true, false});
+}
+
+// The stand: a platform, and on its turntable one display car per catalogue car, all
+// hidden until the controller shows the one it starts on.
+void add_stand(engine::World& w, GameObject& stand, game::carsel& cars) {
+  GameObject& platform = w.create_object("Platform", &stand);
+  look(platform, engine::Primitive::Cylinder, {6, 0.2f, 6}, {0.25f, 0.25f, 0.3f, 1}, "stand", {0, -0.1f, 0});
+  GameObject& table = w.create_object("Turntable", &stand);
+  add_turntable_states(table.add_component<engine::Animator>());
+  cars.anim = engine::Ref<engine::Animator>(table.get_component<engine::Animator>());
+  // The car turns slowly on its stand while it is shown.
+  auto& spin = table.add_component<game::SG_10FanRotate>();
+  spin.RotateAxis = game::SG_10FanRotate::Axis::Y;
+  spin.speed = 0.3f;
+  const auto& catalogue = cars::all_cars();
+  for (std::size_t i = 0; i < catalogue.size(); ++i) {
+    const cars::CarInfo& info = catalogue[i];
+    GameObject& car = w.create_object("GarageCar" + std::to_string(i), &table);
+    add_car_body(w, car, info);
+    for (float x : {-0.8f, 0.8f})
+      for (float z : {-1.35f, 1.35f}) {
+        GameObject& wheel = w.create_object("Wheel", &car);
+        wheel.transform().set_local_position({x, 0.35f, z});
+        look(wheel, engine::Primitive::Cylinder, {0.3f, 0.7f, 0.7f}, {0.08f, 0.08f, 0.08f, 1}, "tyre");
+      }
+    auto& ratings = car.add_component<game::carPABC>();
+    ratings.Pwrr = static_cast<float>(info.ratings.speed) / 10;
+    ratings.Acc = static_cast<float>(info.ratings.acceleration) / 10;
+    ratings.Brk = static_cast<float>(info.ratings.braking) / 10;
+    ratings.Cnt = static_cast<float>(info.ratings.handling) / 10;
+    car.set_active(false);
+    cars.CarModle.push_back(car.ref());
+  }
+}
+
+// Where the garage camera stands: 0 beside the car (paint), 1 in front (and rims),
+// 2 unused, 3 behind and above (spoiler).
+void add_camera_stands(engine::World& w, GameObject& garage, game::GameMenu& menu) {
+  const Vec3 centre = garage.transform().position() + Vec3{0, 0.6f, 0};
+  const Vec3 at[] = {{-5.5f, 1.4f, 0.5f}, {0, 1.5f, -6}, {0, 1.5f, -6}, {0, 3, 5.5f}};
+  const char* names[] = {"PaintView", "FrontView", "SpareView", "SpoilerView"};
+  GameObject* cam = menu.carselectioncam.get();
+  if (!cam) return;
+  auto& store = cam->add_component<game::StoreCamera>();
+  for (int i = 0; i < 4; ++i) {
+    GameObject& p = w.create_object(names[i], &garage);
+    p.transform().set_position(garage.transform().position() + at[i]);
+    p.transform().look_at(centre);
+    store.targets.push_back(p.ref());
+  }
+  store.main_cam = menu.mainmenucam;
+}
+
+void add_caption(engine::World& w, GameObject& panel, game::carsel& cars) {
+  auto& info = panel.add_component<game::ShownCarInfo>();
+  for (const cars::CarInfo& c : cars::all_cars()) info.names.push_back(c.name);
+  info.CarName = text_of(add_label(w, panel, "CarName", {560, 60, 800, 100}, "", 72));
+  info.CarState = text_of(add_label(w, panel, "CarState", {760, 160, 400, 60}, "", 40));
+  GameObject& coins = w.create_object("Coins", &panel);
+  scenes::add_image(w, coins, "icon", "coin_icon", {60, 180, 60, 60});
+  info.Coins = text_of(add_label(w, coins, "cash", {130, 185, 300, 50}, "", 40));
+  cars.cash = info.Coins;
+}
+
+void add_bars(engine::World& w, GameObject& panel, game::carsel& cars) {
+  GameObject& bars = w.create_object("Ratings", &panel);
+  cars.power = add_rating_bar(w, bars, "power", "POWER", 300);
+  cars.acceleration = add_rating_bar(w, bars, "acceleration", "ACCELERATION", 370);
+  cars.brake = add_rating_bar(w, bars, "brake", "BRAKE", 440);
+  cars.control = add_rating_bar(w, bars, "control", "CONTROL", 510);
+}
+
+void add_buttons(engine::World& w, GameObject& panel, game::carsel& cars, GameObject& loading, game::GameMenu& menu) {
+  GameObject& price = add_image(w, panel, "cashprice", {1460, 760, 400, 110}, "price_frame");
+  scenes::add_image(w, price, "icon", "coin_icon", {1480, 785, 60, 60});
+  cars.cashprice = price.ref();
+  cars.CashRequired = text_of(add_label(w, price, "CashRequired", {1560, 780, 280, 70}, "", 56));
+
+  GameObject& locked = w.create_object("buybtn", &panel);
+  add_button(w, locked, "Buy", {1460, 900, 400, 140}, "BUY").on_click = {garage_call(cars, "buyCars"),
+                                                                         menu_call(menu, "coinsupdate")};
+  add_button(w, locked, "WatchAd", {1000, 900, 420, 140}, "WATCH AD").on_click = {garage_call(cars, "Get_Car")};
+  cars.buybtn = locked.ref();
+
+  engine::Button& select = add_button(w, panel, "Selectbtn", {1460, 900, 400, 140}, "SELECT");
+  select.on_click = {garage_call(cars, "ModleSelctionBtn"), menu_call(menu, "carselected"),
+                     scenes::set_active(loading, true)};
+  cars.Selectbtn = select.game_object().ref();
+
+  engine::Button& custom = add_button(w, panel, "customization", {220, 900, 440, 140}, "CUSTOMISE");
+  cars.customization = custom.game_object().ref();
+
+  // A turn hides customise until the controller has checked the next car.
+  add_button(w, panel, "Previous", {60, 600, 150, 180}, "<").on_click = {garage_call(cars, "PreviousModleBtn"),
+                                                                         scenes::set_active(custom.game_object(), false)};
+  add_button(w, panel, "Next", {1710, 600, 150, 180}, ">").on_click = {garage_call(cars, "NextModleBtn"),
+                                                                       scenes::set_active(custom.game_object(), false)};
+}
+
+void add_notices(engine::World& w, GameObject& panel, game::carsel& cars) {
+  GameObject& low = add_image(w, panel, "lowcashtext", {560, 440, 800, 160}, "popup_box");
+  add_label(w, low, "label", {600, 480, 720, 80}, "NOT ENOUGH COINS", 56);
+  low.set_active(false);
+  cars.lowcashtext = low.ref();
+
+  GameObject& wait = add_panel(w, panel, "Reward", "dim_background", false);
+  add_label(w, wait, "label", {660, 480, 600, 100}, "LOADING ADVERT...", 56);
+  cars.Reward = wait.ref();
+
+  GameObject& congrats = add_panel(w, panel, "CongratsPanel", "dim_background", false);
+  add_image(w, congrats, "Box", {560, 300, 800, 480}, "popup_box");
+  add_label(w, congrats, "label", {600, 380, 720, 120}, "CONGRATULATIONS!", 64);
+  add_label(w, congrats, "detail", {600, 500, 720, 80}, "CAR UNLOCKED", 48);
+  add_button(w, congrats, "Ok", {810, 640, 300, 110}, "OK").on_click = {scenes::set_active(congrats, false)};
+  cars.CongratsPanel = congrats.ref();
+}
+
+}  // namespace
+
+void add_garage(engine::World& w, engine::GameObject& panel, engine::GameObject& garage, engine::GameObject& stand,
+                engine::GameObject& loading, game::GameMenu& menu) {
+  auto& cars = panel.add_component<game::carsel>();
+  auto& cams = panel.add_component<game::car_camon>();
+  cams.maincam = menu.mainmenucam;
+  cams.selection_cam = menu.carselectioncam;
+  add_caption(w, panel, cars);
+  add_bars(w, panel, cars);
+  add_buttons(w, panel, cars, loading, menu);
+  add_notices(w, panel, cars);
+  add_stand(w, stand, cars);
+  add_camera_stands(w, garage, menu);
+}
+
+}  // namespace content::scenes::main_menu

@@ -1,0 +1,19 @@
+#pragma once
+// The garage: the car selection panel's controls and the stand with the catalogue's
+// cars, the garage camera's stand points, and (built hidden) the customisation screen.
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "game/menu/GameMenu.h"
+
+namespace content::scenes::main_menu {
+
+// Fills the car selection `panel`: the shown car's caption, Next and Previous, buy,
+// advert, select and customise buttons, the price, the rating bars, the notices; the
+// cars on their turntable under `stand` (the spot the panel shows when opened); the
+// garage camera's stand points around `garage`. Select stores the car and shows
+// `loading`. The panel's controller goes on `panel` first, so it is the live one
+// before any car on the stand wakes up.
+void add_garage(engine::World& w, engine::GameObject& panel, engine::GameObject& garage, engine::GameObject& stand,
+                engine::GameObject& loading, game::GameMenu& menu);
+
+}  // namespace content::scenes::main_menu

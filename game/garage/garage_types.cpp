@@ -1,0 +1,23 @@
+#include "engine/reflect/registry.h"
+#include "game/game_types.h"
+#include "game/garage/ShownCarInfo.h"
+#include "game/garage/StoreCamera.h"
+#include "game/garage/carPABC.h"
+#include "game/garage/car_camon.h"
+#include "game/garage/carsel.h"
+#include "game/garage/enabledCamera.h"
+#include "game/garage/vchlstats.h"
+
+namespace game {
+
+void register_garage_types(engine::Registry& r) {
+  r.add<carsel>("carsel");
+  r.add<carPABC>("carPABC");
+  r.add<vchlstats>("vchlstats");
+  r.add<ShownCarInfo>("ShownCarInfo");
+  r.add<StoreCamera>("StoreCamera");
+  r.add<car_camon>("car_camon");
+  r.add<enabledCamera>("enabledCamera");
+}
+
+}  // namespace game
