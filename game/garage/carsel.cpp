@@ -8,6 +8,7 @@
 #include "game/garage/StoreCamera.h"
 #include "game/garage/garage_store.h"
 #include "game/garage/rewarded_request.h"
+#include "game/garage/zu_customization.h"
 #include "game/menu/GameMenu.h"
 
 namespace game {
@@ -67,7 +68,11 @@ void carsel::show_car(std::int32_t n, bool on) {
 void carsel::apply_default_items() {
   // The customisation screen previews its first items on the car being left; it lives
   // on its own panel and may not exist yet.
-  // (filled in with the customisation screen)
+  if (zu_customization* c = zu_customization::instance.get()) {
+    c->paint_apply(0);
+    c->Rim_apply(0);
+    c->Spoilers_apply(0);
+  }
 }
 
 void carsel::move_camera() {

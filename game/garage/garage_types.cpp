@@ -1,12 +1,16 @@
 #include "engine/reflect/registry.h"
 #include "game/game_types.h"
+#include "game/garage/Check_Rim.h"
 #include "game/garage/ShownCarInfo.h"
 #include "game/garage/StoreCamera.h"
 #include "game/garage/carPABC.h"
 #include "game/garage/car_camon.h"
 #include "game/garage/carsel.h"
 #include "game/garage/enabledCamera.h"
+#include "game/garage/rims_on.h"
+#include "game/garage/spolier_on.h"
 #include "game/garage/vchlstats.h"
+#include "game/garage/zu_customization.h"
 
 namespace game {
 
@@ -18,6 +22,10 @@ void register_garage_types(engine::Registry& r) {
   r.add<StoreCamera>("StoreCamera");
   r.add<car_camon>("car_camon");
   r.add<enabledCamera>("enabledCamera");
+  r.add<zu_customization>("zu_customization");
+  r.add<rims_on>("rims_on");
+  r.add<spolier_on>("spolier_on");
+  r.add<Check_Rim>("Check_Rim");
 }
 
 }  // namespace game

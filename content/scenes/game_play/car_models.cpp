@@ -109,7 +109,13 @@ GameObject& add_car(engine::World& w, GameObject& cars, int index, const cars::C
   GameObject& lights = child(w, car, "Lights", {0, 0.5f, kBodySize.z / 2});
   look(lights, engine::Primitive::Box, {1.4f, 0.15f, 0.05f}, {1, 1, 0.85f, 1}, "light");
   ui.carlights.push_back(lights.ref());
-  add_car_body(w, car, info);
+  CarLooks looks = add_car_body(w, car, info);
+  add_car_parts(w, car, info, index, 0);
+  // The car wears the paint saved for it in the garage; never painted, its own colour.
+  const std::string paint_key = "CarPaint_" + std::to_string(index);
+  const int paint = w.prefs().get_int(paint_key);
+  if (w.prefs().has_key(paint_key) && paint >= 0 && paint < static_cast<int>(paint_palette().size()))
+    looks.body->color = paint_palette()[static_cast<std::size_t>(paint)];
 
   auto& track = car.add_component<game::rotationset>();
   track.DirectionDetector = ahead.ref();

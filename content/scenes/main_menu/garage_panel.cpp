@@ -16,6 +16,7 @@
 #include "game/garage/car_camon.h"
 #include "game/garage/carPABC.h"
 #include "game/garage/carsel.h"
+#include "game/garage/zu_customization.h"
 #include "game/scene_behaviours/SG_10FanRotate.h"
 
 namespace content::scenes::main_menu {
@@ -34,7 +35,7 @@ engine::Ref<engine::Text> text_of(GameObject& o) { return engine::Ref<engine::Te
 engine::Ref<engine::Image> add_rating_bar(engine::World& w, GameObject& parent, const char* name, const char* caption,
                                           float y) {
   GameObject& row = w.create_object(name, &parent);
-  add_label(w, row, "label", {60, y, 260, 50}, caption, 36);
+  add_label(w, row, "label", {40, y, 280, 50}, caption, 30);
   scenes::add_image(w, row, "frame", "bar_frame", {330, y + 5, 400, 40});
   engine::Image& fill = scenes::add_image(w, row, "fill", "bar_fill", {330, y + 5, 400, 40});
   fill.set_fill_amount(0);
@@ -55,7 +56,7 @@ void add_turntable_states(engine::Animator& anim) {
 
 // The stand: a platform, and on its turntable one display car per catalogue car, all
 // hidden until the controller shows the one it starts on.
-void add_stand(engine::World& w, GameObject& stand, game::carsel& cars) {
+void add_stand(engine::World& w, GameObject& stand, game::carsel& cars, std::vector<engine::MeshRenderer*>& bodies) {
   GameObject& platform = w.create_object("Platform", &stand);
   look(platform, engine::Primitive::Cylinder, {6, 0.2f, 6}, {0.25f, 0.25f, 0.3f, 1}, "stand", {0, -0.1f, 0});
   GameObject& table = w.create_object("Turntable", &stand);
@@ -69,7 +70,9 @@ void add_stand(engine::World& w, GameObject& stand, game::carsel& cars) {
   for (std::size_t i = 0; i < catalogue.size(); ++i) {
     const cars::CarInfo& info = catalogue[i];
     GameObject& car = w.create_object("GarageCar" + std::to_string(i), &table);
-    add_car_body(w, car, info);
+    CarLooks looks = add_car_body(w, car, info);
+    bodies.push_back(looks.body);
+    add_car_parts(w, car, info, static_cast<int>(i), 0.35f);
     for (float x : {-0.8f, 0.8f})
       for (float z : {-1.35f, 1.35f}) {
         GameObject& wheel = w.create_object("Wheel", &car);
@@ -109,9 +112,9 @@ void add_caption(engine::World& w, GameObject& panel, game::carsel& cars) {
   for (const cars::CarInfo& c : cars::all_cars()) info.names.push_back(c.name);
   info.CarName = text_of(add_label(w, panel, "CarName", {560, 60, 800, 100}, "", 72));
   info.CarState = text_of(add_label(w, panel, "CarState", {760, 160, 400, 60}, "", 40));
+  // Where the menu's own balance sits, so the player sees one balance.
   GameObject& coins = w.create_object("Coins", &panel);
-  scenes::add_image(w, coins, "icon", "coin_icon", {60, 180, 60, 60});
-  info.Coins = text_of(add_label(w, coins, "cash", {130, 185, 300, 50}, "", 40));
+  info.Coins = text_of(add_label(w, coins, "cash", {1590, 40, 300, 60}, "", 48));
   cars.cash = info.Coins;
 }
 
@@ -180,8 +183,21 @@ void add_garage(engine::World& w, engine::GameObject& panel, engine::GameObject&
   add_bars(w, panel, cars);
   add_buttons(w, panel, cars, loading, menu);
   add_notices(w, panel, cars);
-  add_stand(w, stand, cars);
+  std::vector<engine::MeshRenderer*> bodies;
+  add_stand(w, stand, cars, bodies);
   add_camera_stands(w, garage, menu);
+  GameObject& custom = add_customization_panel(w, *panel.parent(), cars, bodies, loading);
+  if (auto* cam = menu.carselectioncam.get())
+    if (auto* store = cam->get_component<game::StoreCamera>()) {
+      auto* screen = custom.get_component<game::zu_customization>();
+      store->paint = screen->paintslider;
+      store->rim = screen->rimslider;
+      store->spoiler = screen->spoilerslider;
+    }
+  cars.customization->get_component<engine::Button>()->on_click = {scenes::set_active(custom, true),
+                                                                   scenes::set_active(panel, false)};
+  custom.find_child("Back")->get_component<engine::Button>()->on_click = {scenes::set_active(custom, false),
+                                                                          scenes::set_active(panel, true)};
 }
 
 }  // namespace content::scenes::main_menu

@@ -1,7 +1,11 @@
 #pragma once
 // The garage: the car selection panel's controls and the stand with the catalogue's
 // cars, the garage camera's stand points, and (built hidden) the customisation screen.
+#include <vector>
+
 #include "engine/core/game_object.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/garage/carsel.h"
 #include "engine/core/world.h"
 #include "game/menu/GameMenu.h"
 
@@ -15,5 +19,12 @@ namespace content::scenes::main_menu {
 // before any car on the stand wakes up.
 void add_garage(engine::World& w, engine::GameObject& panel, engine::GameObject& garage, engine::GameObject& stand,
                 engine::GameObject& loading, game::GameMenu& menu);
+
+// The customisation screen (hidden) under `canvas`, for the garage's cars and their
+// bodies; its play button stores the car and shows `loading`. Returns the panel, which
+// carries zu_customization and has a "Back" button for the caller to bind.
+engine::GameObject& add_customization_panel(engine::World& w, engine::GameObject& canvas, game::carsel& cars,
+                                            const std::vector<engine::MeshRenderer*>& bodies,
+                                            engine::GameObject& loading);
 
 }  // namespace content::scenes::main_menu
