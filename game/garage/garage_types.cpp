@@ -1,9 +1,12 @@
 #include "engine/reflect/registry.h"
 #include "game/game_types.h"
 #include "game/garage/Check_Rim.h"
+#include "game/garage/HangarCamera.h"
+#include "game/garage/Orbitable.h"
 #include "game/garage/ShownCarInfo.h"
 #include "game/garage/StoreCamera.h"
 #include "game/garage/carPABC.h"
+#include "game/garage/camorbit.h"
 #include "game/garage/car_camon.h"
 #include "game/garage/carsel.h"
 #include "game/garage/enabledCamera.h"
@@ -26,6 +29,10 @@ void register_garage_types(engine::Registry& r) {
   r.add<rims_on>("rims_on");
   r.add<spolier_on>("spolier_on");
   r.add<Check_Rim>("Check_Rim");
+  // The base before the camera that names it.
+  r.add<Orbitable>("Orbitable");
+  r.add<HangarCamera>("HangarCamera");
+  r.add<camorbit>("camorbit");
 }
 
 }  // namespace game

@@ -9,7 +9,9 @@
 #include "content/scenes/main_menu/menu_panels.h"
 #include "engine/ui/image.h"
 #include "game/garage/Check_Rim.h"
+#include "game/garage/HangarCamera.h"
 #include "game/garage/zu_customization.h"
+#include "platform/character/TouchField.h"
 
 namespace content::scenes::main_menu {
 namespace {
@@ -67,6 +69,8 @@ void add_tabs(engine::World& w, GameObject& panel, game::zu_customization& s) {
     s.*t.hower = hower.ref();
     engine::Button& b = add_button(w, panel, t.name, {t.x, 60, 260, 120}, t.caption);
     b.on_click = {screen_call(s.game_object(), "select_customization", std::int32_t{t.arg})};
+    // A tab goes back to its stand view from the orbit view.
+    if (GameObject* orbit = s.camrotate.get()) b.on_click.push_back(scenes::set_active(*orbit, false));
     s.*t.button = b.game_object().ref();
   }
 }
@@ -129,13 +133,18 @@ void add_overlays(engine::World& w, GameObject& panel, game::zu_customization& s
 
 engine::GameObject& add_customization_panel(engine::World& w, engine::GameObject& canvas, game::carsel& cars,
                                             const std::vector<engine::MeshRenderer*>& bodies,
-                                            engine::GameObject& loading) {
+                                            engine::GameObject& loading, engine::GameObject& orbit) {
   GameObject& panel = w.create_object("customizationpanel", &canvas);
   panel.set_active(false);
   auto& s = panel.add_component<game::zu_customization>();
+  // First, so every button lies over it: dragging anywhere else turns the orbit view.
+  auto& drag = w.create_object("DragArea", &panel).add_component<platform::TouchField>();
+  drag.set_rect({0, 0, 1920, 1080});
   s.carsmodels = cars.CarModle;
   for (engine::MeshRenderer* b : bodies) s.carbodymat.push_back(engine::Ref<engine::MeshRenderer>(b));
   s.colorofcars = paint_palette();
+  s.camrotate = orbit.ref();
+  orbit.get_component<game::HangarCamera>()->_touchController = engine::Ref<platform::TouchField>(drag);
   s.paintslider = add_strip(w, panel, "paintslider", kPaints, paint_colour, panel, "paint_apply", s.paintbtns).ref();
   s.rimslider = add_strip(w, panel, "rimslider", kRimSets, rim_colour, panel, "Rim_apply", s.rimbtns).ref();
   s.spoilerslider =

@@ -11,6 +11,8 @@
 #include "engine/anim/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/render/camera.h"
+#include "game/garage/HangarCamera.h"
 #include "game/garage/ShownCarInfo.h"
 #include "game/garage/StoreCamera.h"
 #include "game/garage/car_camon.h"
@@ -107,6 +109,21 @@ void add_camera_stands(engine::World& w, GameObject& garage, game::GameMenu& men
   store.main_cam = menu.mainmenucam;
 }
 
+// The orbit view of the customisation screen: over the stand cameras while shown,
+// circling the car between 5 and 9 units away (the car is some 4.5 long).
+GameObject& add_orbit_camera(engine::World& w, GameObject& garage, GameObject& stand) {
+  GameObject& cam = w.create_object("camrotate", &garage);
+  cam.add_component<engine::Camera>().depth = 2;
+  auto& orbit = cam.add_component<game::HangarCamera>();
+  orbit._distanceMin = 5;
+  orbit._distanceMax = 9;
+  GameObject& focus = w.create_object("OrbitFocus", &stand);
+  focus.transform().set_local_position({0, 0.6f, 0});
+  orbit._cameraTarget = focus.ref();
+  cam.set_active(false);
+  return cam;
+}
+
 void add_caption(engine::World& w, GameObject& panel, game::carsel& cars) {
   auto& info = panel.add_component<game::ShownCarInfo>();
   for (const cars::CarInfo& c : cars::all_cars()) info.names.push_back(c.name);
@@ -186,7 +203,7 @@ void add_garage(engine::World& w, engine::GameObject& panel, engine::GameObject&
   std::vector<engine::MeshRenderer*> bodies;
   add_stand(w, stand, cars, bodies);
   add_camera_stands(w, garage, menu);
-  GameObject& custom = add_customization_panel(w, *panel.parent(), cars, bodies, loading);
+  GameObject& custom = add_customization_panel(w, *panel.parent(), cars, bodies, loading, add_orbit_camera(w, garage, stand));
   if (auto* cam = menu.carselectioncam.get())
     if (auto* store = cam->get_component<game::StoreCamera>()) {
       auto* screen = custom.get_component<game::zu_customization>();
@@ -196,8 +213,9 @@ void add_garage(engine::World& w, engine::GameObject& panel, engine::GameObject&
     }
   cars.customization->get_component<engine::Button>()->on_click = {scenes::set_active(custom, true),
                                                                    scenes::set_active(panel, false)};
-  custom.find_child("Back")->get_component<engine::Button>()->on_click = {scenes::set_active(custom, false),
-                                                                          scenes::set_active(panel, true)};
+  custom.find_child("Back")->get_component<engine::Button>()->on_click = {
+      scenes::set_active(custom, false), scenes::set_active(panel, true),
+      scenes::set_active(*custom.get_component<game::zu_customization>()->camrotate.get(), false)};
 }
 
 }  // namespace content::scenes::main_menu
