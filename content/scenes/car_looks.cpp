@@ -39,6 +39,13 @@ engine::Color spoiler_colour(int i) {
   return {0.2f + 0.7f * t, 0.2f, 0.25f + 0.5f * (1 - t), 1};
 }
 
+void wear_saved_paint(const engine::PrefsStore& prefs, engine::MeshRenderer& body, int index) {
+  const std::string key = "CarPaint_" + std::to_string(index);
+  const int paint = prefs.get_int(key);
+  if (prefs.has_key(key) && paint >= 0 && paint < static_cast<int>(paint_palette().size()))
+    body.color = paint_palette()[static_cast<std::size_t>(paint)];
+}
+
 void add_car_parts(engine::World& w, engine::GameObject& car, const cars::CarInfo& info, int index, float wheel_y) {
   auto& rims = car.add_component<game::rims_on>();
   rims.carnumber = index;

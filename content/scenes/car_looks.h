@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/store/prefs_store.h"
 
 namespace content::scenes {
 
@@ -24,6 +25,10 @@ const std::vector<engine::Color>& paint_palette();
 // The colour of rim set i and of spoiler i, as their item buttons show them.
 engine::Color rim_colour(int i);
 engine::Color spoiler_colour(int i);
+
+// Dresses `body` in the paint saved for car `index` ("CarPaint_" + index); a car never
+// painted keeps its catalogue colour.
+void wear_saved_paint(const engine::PrefsStore& prefs, engine::MeshRenderer& body, int index);
 
 // The rim sets ("Rims0" ...) over the four wheels, whose centres sit `wheel_y` above the
 // car's origin, and the spoilers ("Spoiler0" ...) on the boot, with the components that

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "content/build_list.h"
+#include "content/levels/car_catalogue.h"
+#include "content/scenes/car_looks.h"
 #include "engine/ui/button.h"
 #include "game/car_levels/GamePlayUI.h"
 #include "game/garage/carsel.h"
@@ -153,6 +155,35 @@ TEST_F(GarageScene, AnAdvertRewardOnARimSetUnlocksAndAppliesItForThatCar) {
   EXPECT_FALSE(shown(screen->rimbtns[5]->child(zu_customization::kLock)->ref()));
   w.run_for(5);  // the request's retry comes and goes without a second reward
   EXPECT_FALSE(shown(screen->Reward));
+}
+
+}  // namespace
+
+namespace {
+
+// The same models in the levels: the saved paint, rim set and spoiler; a car never
+// painted keeps its catalogue colour.
+TEST_F(GarageScene, TheLevelsCarsWearWhatWasSaved) {
+  w.prefs().set_int("MNum", 3);
+  w.prefs().set_int("CarPaint_3", 5);
+  w.prefs().set_int("CarRim_3", 7);
+  w.prefs().set_int("CarSpoiler_3", 2);
+  w->load_scene_now(w->build_index_of("GamePlay"));
+  w.frames(2);
+  game::GamePlayUI* level = game::GamePlayUI::inst.get();
+  ASSERT_NE(level, nullptr);
+  engine::GameObject* car = level->CarModle[3].get();
+  const engine::Color paint = car->find_child("Body")->get_component<engine::MeshRenderer>()->color;
+  const engine::Color want = content::scenes::paint_palette()[5];
+  EXPECT_EQ(paint.r, want.r);
+  EXPECT_EQ(paint.g, want.g);
+  EXPECT_EQ(paint.b, want.b);
+  EXPECT_TRUE(car->find_child("Rims7")->active_self());
+  EXPECT_FALSE(car->find_child("Rims0")->active_self());
+  EXPECT_TRUE(car->find_child("Spoiler2")->active_self());
+  EXPECT_FALSE(car->find_child("Spoiler0")->active_self());
+  const engine::Color plain = level->CarModle[4]->find_child("Body")->get_component<engine::MeshRenderer>()->color;
+  EXPECT_EQ(plain.b, content::cars::all_cars()[4].body.b);
 }
 
 }  // namespace

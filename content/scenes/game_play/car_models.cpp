@@ -111,11 +111,7 @@ GameObject& add_car(engine::World& w, GameObject& cars, int index, const cars::C
   ui.carlights.push_back(lights.ref());
   CarLooks looks = add_car_body(w, car, info);
   add_car_parts(w, car, info, index, 0);
-  // The car wears the paint saved for it in the garage; never painted, its own colour.
-  const std::string paint_key = "CarPaint_" + std::to_string(index);
-  const int paint = w.prefs().get_int(paint_key);
-  if (w.prefs().has_key(paint_key) && paint >= 0 && paint < static_cast<int>(paint_palette().size()))
-    looks.body->color = paint_palette()[static_cast<std::size_t>(paint)];
+  wear_saved_paint(w.prefs(), *looks.body, index);
 
   auto& track = car.add_component<game::rotationset>();
   track.DirectionDetector = ahead.ref();

@@ -73,6 +73,7 @@ void add_stand(engine::World& w, GameObject& stand, game::carsel& cars, std::vec
     const cars::CarInfo& info = catalogue[i];
     GameObject& car = w.create_object("GarageCar" + std::to_string(i), &table);
     CarLooks looks = add_car_body(w, car, info);
+    wear_saved_paint(w.prefs(), *looks.body, static_cast<int>(i));
     bodies.push_back(looks.body);
     add_car_parts(w, car, info, static_cast<int>(i), 0.35f);
     for (float x : {-0.8f, 0.8f})
@@ -129,9 +130,9 @@ void add_caption(engine::World& w, GameObject& panel, game::carsel& cars) {
   for (const cars::CarInfo& c : cars::all_cars()) info.names.push_back(c.name);
   info.CarName = text_of(add_label(w, panel, "CarName", {560, 60, 800, 100}, "", 72));
   info.CarState = text_of(add_label(w, panel, "CarState", {760, 160, 400, 60}, "", 40));
-  // Where the menu's own balance sits, so the player sees one balance.
   GameObject& coins = w.create_object("Coins", &panel);
-  info.Coins = text_of(add_label(w, coins, "cash", {1590, 40, 300, 60}, "", 48));
+  scenes::add_image(w, coins, "icon", "coin_icon", {60, 180, 60, 60});
+  info.Coins = text_of(add_label(w, coins, "cash", {130, 185, 300, 50}, "", 40));
   cars.cash = info.Coins;
 }
 
@@ -144,10 +145,10 @@ void add_bars(engine::World& w, GameObject& panel, game::carsel& cars) {
 }
 
 void add_buttons(engine::World& w, GameObject& panel, game::carsel& cars, GameObject& loading, game::GameMenu& menu) {
-  GameObject& price = add_image(w, panel, "cashprice", {1460, 760, 400, 110}, "price_frame");
-  scenes::add_image(w, price, "icon", "coin_icon", {1480, 785, 60, 60});
+  GameObject& price = add_image(w, panel, "cashprice", {1460, 770, 400, 110}, "price_frame");
+  scenes::add_image(w, price, "icon", "coin_icon", {1480, 795, 60, 60});
   cars.cashprice = price.ref();
-  cars.CashRequired = text_of(add_label(w, price, "CashRequired", {1560, 780, 280, 70}, "", 56));
+  cars.CashRequired = text_of(add_label(w, price, "CashRequired", {1560, 790, 280, 70}, "", 56));
 
   GameObject& locked = w.create_object("buybtn", &panel);
   add_button(w, locked, "Buy", {1460, 900, 400, 140}, "BUY").on_click = {garage_call(cars, "buyCars"),
@@ -164,9 +165,9 @@ void add_buttons(engine::World& w, GameObject& panel, game::carsel& cars, GameOb
   cars.customization = custom.game_object().ref();
 
   // A turn hides customise until the controller has checked the next car.
-  add_button(w, panel, "Previous", {60, 600, 150, 180}, "<").on_click = {garage_call(cars, "PreviousModleBtn"),
+  add_button(w, panel, "Previous", {60, 540, 150, 180}, "<").on_click = {garage_call(cars, "PreviousModleBtn"),
                                                                          scenes::set_active(custom.game_object(), false)};
-  add_button(w, panel, "Next", {1710, 600, 150, 180}, ">").on_click = {garage_call(cars, "NextModleBtn"),
+  add_button(w, panel, "Next", {1710, 540, 150, 180}, ">").on_click = {garage_call(cars, "NextModleBtn"),
                                                                        scenes::set_active(custom.game_object(), false)};
 }
 
