@@ -3,6 +3,7 @@
 #include "game/garage/Check_Rim.h"
 #include "game/garage/HangarCamera.h"
 #include "game/garage/Orbitable.h"
+#include "game/garage/RewardCardOnNext.h"
 #include "game/garage/ShownCarInfo.h"
 #include "game/garage/StoreCamera.h"
 #include "game/garage/carPABC.h"
@@ -22,6 +23,7 @@ void register_garage_types(engine::Registry& r) {
   r.add<carPABC>("carPABC");
   r.add<vchlstats>("vchlstats");
   r.add<ShownCarInfo>("ShownCarInfo");
+  r.add<RewardCardOnNext>("RewardCardOnNext");
   r.add<StoreCamera>("StoreCamera");
   r.add<car_camon>("car_camon");
   r.add<enabledCamera>("enabledCamera");
