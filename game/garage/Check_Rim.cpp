@@ -1,13 +1,10 @@
 #include "game/garage/Check_Rim.h"
 
+#include "game/garage/garage_store.h"
+
 namespace game {
-namespace {
 
-void show(const engine::Ref<engine::GameObject>& o, bool on) {
-  if (engine::GameObject* g = o.get()) g->set_active(on);
-}
-
-}  // namespace
+using garage::show;
 
 void Check_Rim::awake() { check(); }
 void Check_Rim::on_enable() { check(); }

@@ -6,17 +6,16 @@
 #include "engine/core/world.h"
 #include "engine/math/quat.h"
 #include "game/garage/carsel.h"
+#include "game/garage/garage_store.h"
 
 namespace game {
+
+using garage::shown;
+
 namespace {
 
 // Close enough to snap: a hundredth of a unit and a tenth of a degree.
 constexpr float kSnapDistance = 0.01f, kSnapAngle = 0.1f;
-
-bool shown(const engine::Ref<engine::GameObject>& o) {
-  engine::GameObject* g = o.get();
-  return g && g->active_self();
-}
 
 engine::Vec3 move_towards(engine::Vec3 from, engine::Vec3 to, float max_step) {
   engine::Vec3 d = to - from;

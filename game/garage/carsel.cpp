@@ -12,6 +12,10 @@
 #include "game/menu/GameMenu.h"
 
 namespace game {
+
+using garage::show;
+using garage::shown;
+
 namespace {
 
 struct Price {
@@ -25,15 +29,6 @@ constexpr Price kPrices[] = {{1500, "1500"},    {2000, "2000"},    {2500, "2500"
                              {10000, "10000"},  {11000, " 11000"}, {12000, " 12000"}, {13000, " 13000"},
                              {14000, " 14000"}, {15000, " 15000"}, {16000, " 16000"}, {17000, " 17000"},
                              {18000, " 18000"}, {19000, " 19000"}};
-
-void show(const engine::Ref<engine::GameObject>& o, bool on) {
-  if (engine::GameObject* g = o.get()) g->set_active(on);
-}
-
-bool shown(const engine::Ref<engine::GameObject>& o) {
-  engine::GameObject* g = o.get();
-  return g && g->active_self();
-}
 
 void write(const engine::Ref<engine::Text>& t, std::string s) {
   if (engine::Text* x = t.get()) x->set_text(std::move(s));

@@ -8,16 +8,11 @@
 #include "game/garage/rewarded_request.h"
 
 namespace game {
+
+using garage::show;
+using garage::shown;
+
 namespace {
-
-void show(const engine::Ref<engine::GameObject>& o, bool on) {
-  if (engine::GameObject* g = o.get()) g->set_active(on);
-}
-
-bool shown(const engine::Ref<engine::GameObject>& o) {
-  engine::GameObject* g = o.get();
-  return g && g->active_self();
-}
 
 void show_child(const engine::Ref<engine::GameObject>& button, std::size_t child, bool on) {
   if (engine::GameObject* b = button.get())

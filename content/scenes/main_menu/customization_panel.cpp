@@ -117,18 +117,6 @@ void add_action_buttons(engine::World& w, GameObject& panel, game::zu_customizat
   panel.add_component<game::Check_Rim>().play = play.game_object().ref();
 }
 
-void add_overlays(engine::World& w, GameObject& panel, game::zu_customization& s) {
-  GameObject& wait = add_panel(w, panel, "Reward", "dim_background", false);
-  add_label(w, wait, "label", {660, 480, 600, 100}, "LOADING ADVERT...", 56);
-  s.Reward = wait.ref();
-  GameObject& congrats = add_panel(w, panel, "CongratsPanel", "dim_background", false);
-  add_image(w, congrats, "Box", {560, 300, 800, 480}, "popup_box");
-  add_label(w, congrats, "label", {600, 380, 720, 120}, "CONGRATULATIONS!", 64);
-  add_label(w, congrats, "detail", {600, 500, 720, 80}, "ITEM UNLOCKED", 48);
-  add_button(w, congrats, "Ok", {810, 640, 300, 110}, "OK").on_click = {scenes::set_active(congrats, false)};
-  s.CongratsPanel = congrats.ref();
-}
-
 }  // namespace
 
 engine::GameObject& add_customization_panel(engine::World& w, engine::GameObject& canvas, game::carsel& cars,
@@ -152,7 +140,9 @@ engine::GameObject& add_customization_panel(engine::World& w, engine::GameObject
   add_tabs(w, panel, s);
   add_side_buttons(w, panel, s);
   add_action_buttons(w, panel, s, cars, loading);
-  add_overlays(w, panel, s);
+  AdvertOverlays overlays = add_advert_overlays(w, panel, "ITEM UNLOCKED");
+  s.Reward = overlays.wait.ref();
+  s.CongratsPanel = overlays.congrats.ref();
   return panel;
 }
 

@@ -177,19 +177,23 @@ void add_notices(engine::World& w, GameObject& panel, game::carsel& cars) {
   low.set_active(false);
   cars.lowcashtext = low.ref();
 
-  GameObject& wait = add_panel(w, panel, "Reward", "dim_background", false);
-  add_label(w, wait, "label", {660, 480, 600, 100}, "LOADING ADVERT...", 56);
-  cars.Reward = wait.ref();
-
-  GameObject& congrats = add_panel(w, panel, "CongratsPanel", "dim_background", false);
-  add_image(w, congrats, "Box", {560, 300, 800, 480}, "popup_box");
-  add_label(w, congrats, "label", {600, 380, 720, 120}, "CONGRATULATIONS!", 64);
-  add_label(w, congrats, "detail", {600, 500, 720, 80}, "CAR UNLOCKED", 48);
-  add_button(w, congrats, "Ok", {810, 640, 300, 110}, "OK").on_click = {scenes::set_active(congrats, false)};
-  cars.CongratsPanel = congrats.ref();
+  AdvertOverlays overlays = add_advert_overlays(w, panel, "CAR UNLOCKED");
+  cars.Reward = overlays.wait.ref();
+  cars.CongratsPanel = overlays.congrats.ref();
 }
 
 }  // namespace
+
+AdvertOverlays add_advert_overlays(engine::World& w, engine::GameObject& panel, const char* unlocked) {
+  GameObject& wait = add_panel(w, panel, "Reward", "dim_background", false);
+  add_label(w, wait, "label", {660, 480, 600, 100}, "LOADING ADVERT...", 56);
+  GameObject& congrats = add_panel(w, panel, "CongratsPanel", "dim_background", false);
+  add_image(w, congrats, "Box", {560, 300, 800, 480}, "popup_box");
+  add_label(w, congrats, "label", {600, 380, 720, 120}, "CONGRATULATIONS!", 64);
+  add_label(w, congrats, "detail", {600, 500, 720, 80}, unlocked, 48);
+  add_button(w, congrats, "Ok", {810, 640, 300, 110}, "OK").on_click = {scenes::set_active(congrats, false)};
+  return {wait, congrats};
+}
 
 void add_garage(engine::World& w, engine::GameObject& panel, engine::GameObject& garage, engine::GameObject& stand,
                 engine::GameObject& loading, game::GameMenu& menu) {

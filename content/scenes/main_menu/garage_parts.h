@@ -20,6 +20,15 @@ namespace content::scenes::main_menu {
 void add_garage(engine::World& w, engine::GameObject& panel, engine::GameObject& garage, engine::GameObject& stand,
                 engine::GameObject& loading, game::GameMenu& menu);
 
+// The two overlays of a garage advert, built hidden on `panel`: the waiting overlay of
+// the request ("Reward") and the congratulations ("CongratsPanel", its OK closes it)
+// naming what was unlocked.
+struct AdvertOverlays {
+  engine::GameObject& wait;
+  engine::GameObject& congrats;
+};
+AdvertOverlays add_advert_overlays(engine::World& w, engine::GameObject& panel, const char* unlocked);
+
 // The customisation screen (hidden) under `canvas`, for the garage's cars and their
 // bodies; its play button stores the car and shows `loading`; its view button shows
 // the `orbit` camera (a HangarCamera), which its drag area turns. Returns the panel,
