@@ -3,6 +3,7 @@
 #include "game/garage/Check_Rim.h"
 #include "game/garage/HangarCamera.h"
 #include "game/garage/Orbitable.h"
+#include "game/garage/ResetMenuCar.h"
 #include "game/garage/RewardCardOnNext.h"
 #include "game/garage/ShownCarInfo.h"
 #include "game/garage/StoreCamera.h"
@@ -35,6 +36,8 @@ void register_garage_types(engine::Registry& r) {
   r.add<Orbitable>("Orbitable");
   r.add<HangarCamera>("HangarCamera");
   r.add<camorbit>("camorbit");
+  r.add<platform::SplineMover>("SplineMover");
+  r.add<ResetMenuCar>("ResetMenuCar");
 }
 
 }  // namespace game

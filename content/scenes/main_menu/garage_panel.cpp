@@ -13,6 +13,9 @@
 #include "engine/ui/text.h"
 #include "engine/render/camera.h"
 #include "game/garage/HangarCamera.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/garage/ResetMenuCar.h"
 #include "game/garage/ShownCarInfo.h"
 #include "game/garage/StoreCamera.h"
 #include "game/garage/car_camon.h"
@@ -20,6 +23,7 @@
 #include "game/garage/carsel.h"
 #include "game/garage/zu_customization.h"
 #include "game/scene_behaviours/SG_10FanRotate.h"
+#include "platform/path/SplineMover.h"
 
 namespace content::scenes::main_menu {
 namespace {
@@ -125,6 +129,26 @@ GameObject& add_orbit_camera(engine::World& w, GameObject& garage, GameObject& s
   return cam;
 }
 
+// A car of the garage driving past in the menu's background, back to the start of its
+// road each time it reaches the trigger at the end.
+void add_display_car(engine::World& w, GameObject& parent) {
+  const Vec3 from{-30, 0, 30}, to{30, 0, 30};
+  GameObject& car = w.create_object("DisplayCar", &parent);
+  add_car_body(w, car, cars::all_cars()[4]);
+  auto& body = car.add_component<engine::Rigidbody>();
+  body.set_kinematic(true);
+  car.add_component<engine::BoxCollider>().size = {1.8f, 1.2f, 4.2f};
+  auto& mover = car.add_component<platform::SplineMover>();
+  mover.points = {from, to};
+  mover.speed = 8;
+  GameObject& end = w.create_object("DisplayCarEnd", &parent);
+  end.transform().set_position(to);
+  auto& trigger = end.add_component<engine::BoxCollider>();
+  trigger.is_trigger = true;
+  trigger.size = {3, 3, 3};
+  end.add_component<game::ResetMenuCar>().Car = engine::Ref<platform::SplineMover>(mover);
+}
+
 void add_caption(engine::World& w, GameObject& panel, game::carsel& cars) {
   auto& info = panel.add_component<game::ShownCarInfo>();
   for (const cars::CarInfo& c : cars::all_cars()) info.names.push_back(c.name);
@@ -208,6 +232,7 @@ void add_garage(engine::World& w, engine::GameObject& panel, engine::GameObject&
   std::vector<engine::MeshRenderer*> bodies;
   add_stand(w, stand, cars, bodies);
   add_camera_stands(w, garage, menu);
+  if (GameObject* root = garage.parent()) add_display_car(w, *root);
   GameObject& custom = add_customization_panel(w, *panel.parent(), cars, bodies, loading, add_orbit_camera(w, garage, stand));
   if (auto* cam = menu.carselectioncam.get())
     if (auto* store = cam->get_component<game::StoreCamera>()) {
