@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "game/garage/Check_Rim.h"
 #include "game/garage/HangarCamera.h"
+#include "game/garage/enabledCamera.h"
 #include "game/garage/zu_customization.h"
 #include "platform/character/TouchField.h"
 
@@ -80,7 +81,11 @@ void add_side_buttons(engine::World& w, GameObject& panel, game::zu_customizatio
   engine::Button& reset = add_button(w, panel, "Reset", {40, 300, 260, 110}, "RESET");
   reset.on_click = {screen_call(me, "customizationreset")};
   engine::Button& view = add_button(w, panel, "View", {40, 440, 260, 110}, "VIEW");
-  view.on_click = {screen_call(me, "camreset")};
+  // The orbit view says once how it is turned, then the hint hides itself.
+  GameObject& hint = add_label(w, panel, "OrbitHint", {560, 220, 800, 70}, "DRAG TO TURN THE CAR", 48);
+  hint.add_component<game::enabledCamera>();
+  hint.set_active(false);
+  view.on_click = {screen_call(me, "camreset"), scenes::set_active(hint, true)};
   engine::Button& save = add_button(w, panel, "Save", {40, 580, 260, 110}, "SAVE");
   save.on_click = {screen_call(me, "save_selectedcusto"), screen_call(me, "paint_setcheck"),
                    screen_call(me, "Rim_setcheck"), screen_call(me, "Spoiler_setcheck")};
