@@ -1,17 +1,23 @@
 #include "content/levels/level_checker.h"
 
 #include <cmath>
+#include <set>
 #include <string>
 
+#include "content/levels/piece_kinds.h"
 #include "engine/math/quat.h"
+#include "game/car_levels/track_tags.h"
 
 namespace content::levels {
 
 namespace {
 
 bool ends_the_level(const Piece& p) {
-  if (p.kind == PieceKind::Finish) return true;
-  return p.kind == PieceKind::Zone && (p.tag == "Finish" || p.tag == "Animation" || p.tag == "Animationn");
+  if (piece_kind_info(p.kind).ends_level) return true;
+  if (p.kind != PieceKind::Zone) return false;
+  for (const char* tag : game::track_tags::kLevelEnds)
+    if (p.tag == tag) return true;
+  return false;
 }
 
 // Whether a point lies inside a piece's box (turned with the piece).
@@ -29,33 +35,38 @@ std::string object_of(const LevelInfo& level, const Piece& p) {
 
 }  // namespace
 
+bool check_cpgetter_next(const LevelInfo& level, const Piece& p, data::JsonReader& r, const std::string& obj) {
+  if (p.next.empty()) return true;
+  const Piece* next = nullptr;
+  for (const Piece& q : level.pieces)
+    if (q.name == p.next) next = &q;
+  if (!next) return r.fail(obj, "next", "no piece is named \"" + p.next + "\""), false;
+  if (next->kind != PieceKind::CpGetter || next == &p)
+    return r.fail(obj, "next", "\"" + p.next + "\" is not another cpgetter checkpoint"), false;
+  return true;
+}
+
+// A fail zone catches what falls off the track, never the driving line itself.
+bool check_fail_zone_clear(const LevelInfo& level, const Piece& p, data::JsonReader& r, const std::string& obj) {
+  for (std::size_t i = 0; i < level.route.size(); ++i)
+    if (inside(p, level.route[i].at))
+      return r.fail(obj, "at", "the route passes through it (route[" + std::to_string(i) + "])"), false;
+  return true;
+}
+
 void check_level(const LevelInfo& level, data::JsonReader& r) {
   const Piece* finish = nullptr;
-  const Piece* start = nullptr;
+  std::set<PieceKind> seen;
   for (const Piece& p : level.pieces) {
+    const PieceKindInfo& kind = piece_kind_info(p.kind);
     if (!finish && ends_the_level(p)) finish = &p;
-    if (p.kind == PieceKind::Start) {
-      if (start) return r.fail(object_of(level, p), "kind", "a level has at most one start point");
-      start = &p;
-    }
-    if (p.kind == PieceKind::CpGetter && !p.next.empty()) {
-      const Piece* next = nullptr;
-      for (const Piece& q : level.pieces)
-        if (q.name == p.next) next = &q;
-      if (!next) return r.fail(object_of(level, p), "next", "no piece is named \"" + p.next + "\"");
-      if (next->kind != PieceKind::CpGetter || next == &p)
-        return r.fail(object_of(level, p), "next", "\"" + p.next + "\" is not another cpgetter checkpoint");
-    }
+    if (kind.at_most_one && !seen.insert(p.kind).second)
+      return r.fail(object_of(level, p), "kind", std::string("a level has at most one ") + kind.at_most_one);
   }
   if (!finish) return r.fail("level", "pieces", "no finish (a \"finish\" piece or a zone tagged \"Finish\")");
-
-  // A fail zone catches what falls off the track, never the driving line itself.
-  for (const Piece& p : level.pieces) {
-    if (p.kind != PieceKind::FailZone) continue;
-    for (std::size_t i = 0; i < level.route.size(); ++i)
-      if (inside(p, level.route[i].at))
-        return r.fail(object_of(level, p), "at", "the route passes through it (route[" + std::to_string(i) + "])");
-  }
+  for (const Piece& p : level.pieces)
+    if (const PieceCheck check = piece_kind_info(p.kind).check; check && !check(level, p, r, object_of(level, p)))
+      return;
 
   // The bot drives the line to its end, so the end must lie beyond the finish line.
   engine::Vec3 ahead = engine::Quat::euler(finish->rot) * engine::Vec3::forward();

@@ -2,23 +2,12 @@
 
 #include "engine/log/console.h"
 #include "engine/physics/collider.h"
-#include "engine/reflect/registry.h"
+#include "game/menu/GameMenu.h"
 #include "platform/bicycle/BicycleController.h"
 
 namespace game {
 
 engine::Ref<Player> Player::instance;
-
-namespace {
-
-// The live main menu, found by name so the rider does not depend on the menu's code.
-engine::Component* live_menu(const engine::TypeInfo*& type) {
-  type = engine::Registry::global().find("GameMenu");
-  if (!type || !type->instance) return nullptr;
-  return type->instance();
-}
-
-}  // namespace
 
 void Player::awake() { instance = engine::Ref<Player>(this); }
 
@@ -59,13 +48,8 @@ void Player::CrankAnimOff() {
 
 platform::BicycleController* Player::ridden_bicycle() const {
   if (IsInMainMenu) {
-    const engine::TypeInfo* type = nullptr;
-    if (engine::Component* menu = live_menu(type)) {
-      const engine::FieldInfo* cycle = type->field("Cycle");
-      if (cycle && cycle->is_reference() && cycle->target && cycle->count && cycle->count(menu) > 0)
-        if (engine::GameObject* o = cycle->target(menu, 0))
-          if (auto* bike = o->get_component<platform::BicycleController>()) return bike;
-    }
+    if (GameMenu* menu = GameMenu::inst.get())
+      if (platform::BicycleController* bike = menu->Cycle.get()) return bike;
   }
   // Without a menu that names its bicycle, the rider pedals the bicycle it sits on.
   return game_object().get_component_in_parent<platform::BicycleController>();
@@ -81,14 +65,12 @@ void Player::on_trigger_enter(engine::Collider& other) {
 }
 
 void Player::reset_menu_cycle() {
-  const engine::TypeInfo* type = nullptr;
-  engine::Component* menu = live_menu(type);
+  GameMenu* menu = GameMenu::inst.get();
   if (!menu) {
     engine::console().warning("Player: no main menu to send the cyclist back to its start");
     return;
   }
-  std::string error = engine::Registry::global().call(*menu, "ResetCyclePos");
-  if (!error.empty()) engine::console().warning("Player: " + error);
+  menu->ResetCyclePos();
 }
 
 void Player::reflect(engine::TypeBuilder<Player>& t) {

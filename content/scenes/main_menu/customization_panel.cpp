@@ -27,15 +27,15 @@ engine::Binding screen_call(GameObject& o, const char* op, engine::Value arg = {
 GameObject& add_item(engine::World& w, GameObject& strip, const std::string& name, int i, engine::Color colour,
                      GameObject& screen, const char* apply) {
   const float x = 120 + 130 * static_cast<float>(i);
-  engine::Button& b = add_button(w, strip, name, {x, 930, 110, 110});
+  engine::Button& b = scenes::add_caption_button(w, strip, name, {x, 930, 110, 110}, "");
   b.on_click = {screen_call(screen, apply, std::int32_t{i})};
   engine::Image& swatch = b.game_object().add_component<engine::Image>();
   swatch.set_rect({x, 930, 110, 110});
   swatch.color_r = colour.r, swatch.color_g = colour.g, swatch.color_b = colour.b;
-  GameObject& tick = add_image(w, b.game_object(), "tick", {x + 70, 930, 40, 40}, "tick");
+  GameObject& tick = scenes::add_image(w, b.game_object(), "tick", "tick", {x + 70, 930, 40, 40}).game_object();
   tick.set_active(false);
-  add_image(w, b.game_object(), "lock", {x + 30, 960, 50, 50}, "item_lock");
-  GameObject& marker = add_label(w, b.game_object(), "reward", {x, 1000, 110, 40}, "FREE", 28);
+  scenes::add_image(w, b.game_object(), "lock", "item_lock", {x + 30, 960, 50, 50}).game_object();
+  GameObject& marker = scenes::add_text(w, b.game_object(), "reward", "FREE", 28, {x, 1000, 110, 40}).game_object();
   marker.set_active(false);
   return b.game_object();
 }
@@ -65,10 +65,10 @@ void add_tabs(engine::World& w, GameObject& panel, game::zu_customization& s) {
                       {"SpoilerTab", "SPOILER", 1100, 3, &game::zu_customization::mainspoilerbtn,
                        &game::zu_customization::spoiler_hower}};
   for (const Tab& t : tabs) {
-    GameObject& hower = add_image(w, panel, std::string(t.name) + "Hower", {t.x - 10, 50, 280, 140}, "tab_highlight");
+    GameObject& hower = scenes::add_image(w, panel, std::string(t.name) + "Hower", "tab_highlight", {t.x - 10, 50, 280, 140}).game_object();
     hower.set_active(false);
     s.*t.hower = hower.ref();
-    engine::Button& b = add_button(w, panel, t.name, {t.x, 60, 260, 120}, t.caption);
+    engine::Button& b = scenes::add_caption_button(w, panel, t.name, {t.x, 60, 260, 120}, t.caption);
     b.on_click = {screen_call(s.game_object(), "select_customization", std::int32_t{t.arg})};
     // A tab goes back to its stand view from the orbit view.
     if (GameObject* orbit = s.camrotate.get()) b.on_click.push_back(scenes::set_active(*orbit, false));
@@ -78,33 +78,33 @@ void add_tabs(engine::World& w, GameObject& panel, game::zu_customization& s) {
 
 void add_side_buttons(engine::World& w, GameObject& panel, game::zu_customization& s) {
   GameObject& me = s.game_object();
-  engine::Button& reset = add_button(w, panel, "Reset", {40, 300, 260, 110}, "RESET");
+  engine::Button& reset = scenes::add_caption_button(w, panel, "Reset", {40, 300, 260, 110}, "RESET");
   reset.on_click = {screen_call(me, "customizationreset")};
-  engine::Button& view = add_button(w, panel, "View", {40, 440, 260, 110}, "VIEW");
+  engine::Button& view = scenes::add_caption_button(w, panel, "View", {40, 440, 260, 110}, "VIEW");
   // The orbit view says once how it is turned, then the hint hides itself.
-  GameObject& hint = add_label(w, panel, "OrbitHint", {560, 220, 800, 70}, "DRAG TO TURN THE CAR", 48);
+  GameObject& hint = scenes::add_text(w, panel, "OrbitHint", "DRAG TO TURN THE CAR", 48, {560, 220, 800, 70}).game_object();
   hint.add_component<game::enabledCamera>();
   hint.set_active(false);
   view.on_click = {screen_call(me, "camreset"), scenes::set_active(hint, true)};
-  engine::Button& save = add_button(w, panel, "Save", {40, 580, 260, 110}, "SAVE");
+  engine::Button& save = scenes::add_caption_button(w, panel, "Save", {40, 580, 260, 110}, "SAVE");
   save.on_click = {screen_call(me, "save_selectedcusto"), screen_call(me, "paint_setcheck"),
                    screen_call(me, "Rim_setcheck"), screen_call(me, "Spoiler_setcheck")};
   s.btns = {reset.game_object().ref(), view.game_object().ref(), save.game_object().ref()};
-  s.backbtn = add_button(w, panel, "Back", {40, 40, 140, 100}, "BACK").game_object().ref();
+  s.backbtn = scenes::add_caption_button(w, panel, "Back", {40, 40, 140, 100}, "BACK").game_object().ref();
 }
 
 void add_action_buttons(engine::World& w, GameObject& panel, game::zu_customization& s, game::carsel& cars,
                         GameObject& loading) {
   GameObject& me = s.game_object();
-  engine::Button& play = add_button(w, panel, "play", {1500, 760, 380, 130}, "PLAY");
+  engine::Button& play = scenes::add_caption_button(w, panel, "play", {1500, 760, 380, 130}, "PLAY");
   play.on_click = {scenes::call(cars.game_object(), "carsel", "ModleSelctionBtn"), scenes::set_active(panel, false),
                    scenes::set_active(loading, true)};
   s.play = play.game_object().ref();
-  engine::Button& claim = add_button(w, panel, "getrewardbtn", {1500, 600, 380, 130}, "CLAIM");
+  engine::Button& claim = scenes::add_caption_button(w, panel, "getrewardbtn", {1500, 600, 380, 130}, "CLAIM");
   claim.on_click = {screen_call(me, "rewarded_videocall")};
   claim.game_object().set_active(false);
   s.getrewardbtn = claim.game_object().ref();
-  engine::Button& watch = add_button(w, panel, "RewardBtn", {1500, 600, 380, 130}, "WATCH AD");
+  engine::Button& watch = scenes::add_caption_button(w, panel, "RewardBtn", {1500, 600, 380, 130}, "WATCH AD");
   watch.on_click = {screen_call(me, "Get_CarUpdation")};
   engine::Image& picture = watch.game_object().add_component<engine::Image>();
   picture.set_rect({1500, 600, 380, 130});
@@ -114,7 +114,7 @@ void add_action_buttons(engine::World& w, GameObject& panel, game::zu_customizat
   s.RewardBtn = engine::Ref<engine::Button>(watch);
   s.RewardBtnSprite = engine::Ref<engine::Image>(picture);
   // Items past the reward mode's first few are only had through an advert.
-  engine::Button& buy = add_button(w, panel, "BuyButton", {1500, 440, 380, 130}, "GET WITH AD");
+  engine::Button& buy = scenes::add_caption_button(w, panel, "BuyButton", {1500, 440, 380, 130}, "GET WITH AD");
   buy.on_click = {screen_call(me, "Get_CarUpdation")};
   buy.game_object().set_active(false);
   s.BuyButton = buy.game_object().ref();

@@ -41,7 +41,7 @@ engine::Ref<engine::Text> text_of(GameObject& o) { return engine::Ref<engine::Te
 engine::Ref<engine::Image> add_rating_bar(engine::World& w, GameObject& parent, const char* name, const char* caption,
                                           float y) {
   GameObject& row = w.create_object(name, &parent);
-  add_label(w, row, "label", {40, y, 280, 50}, caption, 30);
+  scenes::add_text(w, row, "label", caption, 30, {40, y, 280, 50}).game_object();
   scenes::add_image(w, row, "frame", "bar_frame", {330, y + 5, 400, 40});
   engine::Image& fill = scenes::add_image(w, row, "fill", "bar_fill", {330, y + 5, 400, 40});
   fill.set_fill_amount(0);
@@ -152,11 +152,11 @@ void add_display_car(engine::World& w, GameObject& parent) {
 void add_caption(engine::World& w, GameObject& panel, game::carsel& cars) {
   auto& info = panel.add_component<game::ShownCarInfo>();
   for (const cars::CarInfo& c : cars::all_cars()) info.names.push_back(c.name);
-  info.CarName = text_of(add_label(w, panel, "CarName", {560, 60, 800, 100}, "", 72));
-  info.CarState = text_of(add_label(w, panel, "CarState", {760, 160, 400, 60}, "", 40));
+  info.CarName = text_of(scenes::add_text(w, panel, "CarName", "", 72, {560, 60, 800, 100}).game_object());
+  info.CarState = text_of(scenes::add_text(w, panel, "CarState", "", 40, {760, 160, 400, 60}).game_object());
   GameObject& coins = w.create_object("Coins", &panel);
   scenes::add_image(w, coins, "icon", "coin_icon", {60, 180, 60, 60});
-  info.Coins = text_of(add_label(w, coins, "cash", {130, 185, 300, 50}, "", 40));
+  info.Coins = text_of(scenes::add_text(w, coins, "cash", "", 40, {130, 185, 300, 50}).game_object());
   cars.cash = info.Coins;
 }
 
@@ -169,35 +169,35 @@ void add_bars(engine::World& w, GameObject& panel, game::carsel& cars) {
 }
 
 void add_buttons(engine::World& w, GameObject& panel, game::carsel& cars, GameObject& loading, game::GameMenu& menu) {
-  GameObject& price = add_image(w, panel, "cashprice", {1460, 770, 400, 110}, "price_frame");
+  GameObject& price = scenes::add_image(w, panel, "cashprice", "price_frame", {1460, 770, 400, 110}).game_object();
   scenes::add_image(w, price, "icon", "coin_icon", {1480, 795, 60, 60});
   cars.cashprice = price.ref();
-  cars.CashRequired = text_of(add_label(w, price, "CashRequired", {1560, 790, 280, 70}, "", 56));
+  cars.CashRequired = text_of(scenes::add_text(w, price, "CashRequired", "", 56, {1560, 790, 280, 70}).game_object());
 
   GameObject& locked = w.create_object("buybtn", &panel);
-  add_button(w, locked, "Buy", {1460, 900, 400, 140}, "BUY").on_click = {garage_call(cars, "buyCars"),
+  scenes::add_caption_button(w, locked, "Buy", {1460, 900, 400, 140}, "BUY").on_click = {garage_call(cars, "buyCars"),
                                                                          menu_call(menu, "coinsupdate")};
-  add_button(w, locked, "WatchAd", {1000, 900, 420, 140}, "WATCH AD").on_click = {garage_call(cars, "Get_Car")};
+  scenes::add_caption_button(w, locked, "WatchAd", {1000, 900, 420, 140}, "WATCH AD").on_click = {garage_call(cars, "Get_Car")};
   cars.buybtn = locked.ref();
 
-  engine::Button& select = add_button(w, panel, "Selectbtn", {1460, 900, 400, 140}, "SELECT");
+  engine::Button& select = scenes::add_caption_button(w, panel, "Selectbtn", {1460, 900, 400, 140}, "SELECT");
   select.on_click = {garage_call(cars, "ModleSelctionBtn"), menu_call(menu, "carselected"),
                      scenes::set_active(loading, true)};
   cars.Selectbtn = select.game_object().ref();
 
-  engine::Button& custom = add_button(w, panel, "customization", {220, 900, 440, 140}, "CUSTOMISE");
+  engine::Button& custom = scenes::add_caption_button(w, panel, "customization", {220, 900, 440, 140}, "CUSTOMISE");
   cars.customization = custom.game_object().ref();
 
   // A turn hides customise until the controller has checked the next car.
-  add_button(w, panel, "Previous", {60, 540, 150, 180}, "<").on_click = {garage_call(cars, "PreviousModleBtn"),
+  scenes::add_caption_button(w, panel, "Previous", {60, 540, 150, 180}, "<").on_click = {garage_call(cars, "PreviousModleBtn"),
                                                                          scenes::set_active(custom.game_object(), false)};
-  add_button(w, panel, "Next", {1710, 540, 150, 180}, ">").on_click = {garage_call(cars, "NextModleBtn"),
+  scenes::add_caption_button(w, panel, "Next", {1710, 540, 150, 180}, ">").on_click = {garage_call(cars, "NextModleBtn"),
                                                                        scenes::set_active(custom.game_object(), false)};
 }
 
 void add_notices(engine::World& w, GameObject& panel, game::carsel& cars) {
-  GameObject& low = add_image(w, panel, "lowcashtext", {560, 440, 800, 160}, "popup_box");
-  add_label(w, low, "label", {600, 480, 720, 80}, "NOT ENOUGH COINS", 56);
+  GameObject& low = scenes::add_image(w, panel, "lowcashtext", "popup_box", {560, 440, 800, 160}).game_object();
+  scenes::add_text(w, low, "label", "NOT ENOUGH COINS", 56, {600, 480, 720, 80}).game_object();
   low.set_active(false);
   cars.lowcashtext = low.ref();
 
@@ -210,12 +210,12 @@ void add_notices(engine::World& w, GameObject& panel, game::carsel& cars) {
 
 AdvertOverlays add_advert_overlays(engine::World& w, engine::GameObject& panel, const char* unlocked) {
   GameObject& wait = add_panel(w, panel, "Reward", "dim_background", false);
-  add_label(w, wait, "label", {660, 480, 600, 100}, "LOADING ADVERT...", 56);
+  scenes::add_text(w, wait, "label", "LOADING ADVERT...", 56, {660, 480, 600, 100}).game_object();
   GameObject& congrats = add_panel(w, panel, "CongratsPanel", "dim_background", false);
-  add_image(w, congrats, "Box", {560, 300, 800, 480}, "popup_box");
-  add_label(w, congrats, "label", {600, 380, 720, 120}, "CONGRATULATIONS!", 64);
-  add_label(w, congrats, "detail", {600, 500, 720, 80}, unlocked, 48);
-  add_button(w, congrats, "Ok", {810, 640, 300, 110}, "OK").on_click = {scenes::set_active(congrats, false)};
+  scenes::add_image(w, congrats, "Box", "popup_box", {560, 300, 800, 480}).game_object();
+  scenes::add_text(w, congrats, "label", "CONGRATULATIONS!", 64, {600, 380, 720, 120}).game_object();
+  scenes::add_text(w, congrats, "detail", unlocked, 48, {600, 500, 720, 80}).game_object();
+  scenes::add_caption_button(w, congrats, "Ok", {810, 640, 300, 110}, "OK").on_click = {scenes::set_active(congrats, false)};
   return {wait, congrats};
 }
 

@@ -33,7 +33,7 @@ engine::GameObject& add_mode_panel(engine::World& w, engine::GameObject& canvas,
                                    const LevelGrids& grids) {
   engine::GameObject& levels = *menu.careerlevelPanel.get();
   engine::GameObject& panel = add_panel(w, canvas, "modeselection", "mode_background", false);
-  add_label(w, panel, "Title", {660, 60, 600, 100}, "SELECT MODE", 64);
+  add_text(w, panel, "Title", "SELECT MODE", 64, {660, 60, 600, 100});
 
   struct Mode {
     const char* name;
@@ -49,7 +49,7 @@ engine::GameObject& add_mode_panel(engine::World& w, engine::GameObject& canvas,
   engine::GameObject* buttons[4] = {};
   int i = 0;
   for (const Mode& m : modes) {
-    engine::Button& b = add_button(w, panel, m.name, m.rect, m.caption);
+    engine::Button& b = add_caption_button(w, panel, m.name, m.rect, m.caption);
     b.on_click = {m.set < 0 ? menu_call(menu, "timetrail") : menu_call(menu, "ENVIORNMENTSElection", std::int32_t{m.set})};
     add(b.on_click, open_levels(panel, levels, grids, m.grid));
     buttons[i++] = &b.game_object();
@@ -60,11 +60,11 @@ engine::GameObject& add_mode_panel(engine::World& w, engine::GameObject& canvas,
   first.M1 = buttons[0]->ref();
   first.M2 = buttons[1]->ref();
 
-  add_button(w, panel, "ComingSoon", {760, 800, 400, 120}, "MORE MODES").on_click = {
+  add_caption_button(w, panel, "ComingSoon", {760, 800, 400, 120}, "MORE MODES").on_click = {
       menu_call(menu, "comingsooncall")};
   // modebackbtn only brings the start panel back; the mode panel closes by its own binding.
-  add_button(w, panel, "Back", {40, 40, 140, 100}, "BACK").on_click = {menu_call(menu, "modebackbtn"),
-                                                                       set_active(panel, false)};
+  add_caption_button(w, panel, "Back", {40, 40, 140, 100}, "BACK").on_click = {menu_call(menu, "modebackbtn"),
+                                                                               set_active(panel, false)};
   if (auto* back = levels.find_child("Back"))
     back->get_component<engine::Button>()->on_click = {set_active(levels, false), set_active(panel, true)};
 
