@@ -1,6 +1,7 @@
 #include "platform/platform_types.h"
 
 #include "engine/reflect/registry.h"
+#include "platform/path/SplineMover.h"
 #include "platform/timeline/TimelinePlayer.h"
 #include "platform/tween/PositionShake.h"
 
@@ -13,6 +14,7 @@ void register_types() {
   register_character_types(r);
   REGISTER_TYPE(r, TimelinePlayer);
   REGISTER_TYPE(r, PositionShake);
+  REGISTER_TYPE(r, SplineMover);
 }
 
 }  // namespace platform

@@ -20,24 +20,23 @@
 namespace game {
 
 void register_garage_types(engine::Registry& r) {
-  r.add<carsel>("carsel");
-  r.add<carPABC>("carPABC");
-  r.add<vchlstats>("vchlstats");
-  r.add<ShownCarInfo>("ShownCarInfo");
-  r.add<RewardCardOnNext>("RewardCardOnNext");
-  r.add<StoreCamera>("StoreCamera");
-  r.add<car_camon>("car_camon");
-  r.add<enabledCamera>("enabledCamera");
-  r.add<zu_customization>("zu_customization");
-  r.add<rims_on>("rims_on");
-  r.add<spolier_on>("spolier_on");
-  r.add<Check_Rim>("Check_Rim");
+  REGISTER_TYPE(r, carsel);
+  REGISTER_TYPE(r, carPABC);
+  REGISTER_TYPE(r, vchlstats);
+  REGISTER_TYPE(r, ShownCarInfo);
+  REGISTER_TYPE(r, RewardCardOnNext);
+  REGISTER_TYPE(r, StoreCamera);
+  REGISTER_TYPE(r, car_camon);
+  REGISTER_TYPE(r, enabledCamera);
+  REGISTER_TYPE(r, zu_customization);
+  REGISTER_TYPE(r, rims_on);
+  REGISTER_TYPE(r, spolier_on);
+  REGISTER_TYPE(r, Check_Rim);
   // The base before the camera that names it.
-  r.add<Orbitable>("Orbitable");
-  r.add<HangarCamera>("HangarCamera");
-  r.add<camorbit>("camorbit");
-  r.add<platform::SplineMover>("SplineMover");
-  r.add<ResetMenuCar>("ResetMenuCar");
+  REGISTER_TYPE(r, Orbitable);
+  REGISTER_TYPE(r, HangarCamera);
+  REGISTER_TYPE(r, camorbit);
+  REGISTER_TYPE(r, ResetMenuCar);
 }
 
 }  // namespace game
