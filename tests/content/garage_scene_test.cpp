@@ -111,26 +111,24 @@ TEST_F(GarageScene, RewardModeOpensTheTabTheCardNamedAndMarksItsFirstLockedItems
 }
 
 TEST_F(GarageScene, InRewardModeItemsPastTheLimitOfferTheAdvertInsteadOfTheClaim) {
+  enum Kind { Paint, Rim, Spoiler };
   struct Row {
-    int tab;  // select_customization's number
-    void (zu_customization::*apply)(std::int32_t);
+    Kind kind;
     int item;
     bool claim, buy;
   };
-  const Row rows[] = {{0, &zu_customization::paint_apply, 9, true, false},
-                      {0, &zu_customization::paint_apply, 12, false, true},
-                      {1, &zu_customization::Rim_apply, 9, true, false},
-                      {1, &zu_customization::Rim_apply, 10, false, true},
-                      {3, &zu_customization::Spoilers_apply, 6, true, false},
-                      {3, &zu_customization::Spoilers_apply, 7, false, true},
-                      {0, &zu_customization::paint_apply, 0, false, false}};  // free: neither
+  const Row rows[] = {{Paint, 9, true, false},   {Paint, 12, false, true}, {Rim, 9, true, false},
+                      {Rim, 10, false, true},    {Spoiler, 6, true, false}, {Spoiler, 7, false, true},
+                      {Paint, 0, false, false}};  // free: neither
   w.prefs().set_int("Reward_numb", 1);
   game::GamePlayUI::isnextClick = true;
   open();
   for (const Row& r : rows) {
-    SCOPED_TRACE("tab " + std::to_string(r.tab) + " item " + std::to_string(r.item));
+    SCOPED_TRACE("kind " + std::to_string(r.kind) + " item " + std::to_string(r.item));
     screen->play->set_active(true);
-    (screen->*r.apply)(r.item);
+    if (r.kind == Paint) screen->paint_apply(r.item);
+    else if (r.kind == Rim) screen->Rim_apply(r.item);
+    else screen->Spoilers_apply(r.item);
     EXPECT_EQ(shown(screen->getrewardbtn), r.claim);
     EXPECT_EQ(shown(screen->BuyButton), r.buy);
     // A locked item hides play; a free one leaves it to the screen.
