@@ -1,5 +1,6 @@
 #include "content/levels/level_loader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -131,12 +132,33 @@ float intro_flight_seconds(const Piece& intro) {
   return out / intro.speed + back / (4 * intro.speed);
 }
 
+namespace {
+
+// Where in the text a syntax error was found, as an editor counts: line and column
+// from 1. `byte` is the parser's count of characters read, the last one the bad one.
+std::string line_and_column(const std::string& text, std::size_t byte) {
+  const std::size_t at = std::min(byte == 0 ? 0 : byte - 1, text.size());
+  std::size_t line = 1, line_start = 0;
+  for (std::size_t i = 0; i < at; ++i)
+    if (text[i] == '\n') {
+      ++line;
+      line_start = i + 1;
+    }
+  return "line " + std::to_string(line) + ", column " + std::to_string(at - line_start + 1);
+}
+
+}  // namespace
+
 LevelLoad parse_level(const std::string& json_text, const std::string& file, int mode, int index) {
   LevelLoad out;
   JsonReader r(file);
-  Json doc = Json::parse(json_text, nullptr, false);
-  if (doc.is_discarded()) r.fail("level", "(file)", "not valid JSON");
-  else if (!doc.is_object()) r.fail("level", "(file)", "must be a JSON object");
+  Json doc;
+  try {
+    doc = Json::parse(json_text);
+  } catch (const Json::parse_error& e) {
+    r.fail("level", "(file)", "not valid JSON at " + line_and_column(json_text, e.byte));
+  }
+  if (r.ok() && !doc.is_object()) r.fail("level", "(file)", "must be a JSON object");
   LevelInfo level;
   level.mode = mode;
   level.index = index;
