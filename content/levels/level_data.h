@@ -59,6 +59,7 @@ struct Piece {
   float radius = 0;     // explosive barrel: blast radius
   float power = 0;      // explosive barrel: blast strength
   float period = 0;     // hammer: seconds per swing
+  float scene_time = 0;  // start: seconds of the opening cut scene before the rider rides
   int cars = 0;         // decoration car: how many looks to pick from
   std::string axes;     // spinner: any of "x", "y", "z"
   std::string next;     // checkpoint of the second kind: name of the next one

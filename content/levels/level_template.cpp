@@ -19,6 +19,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/binding.h"
 #include "engine/ui/button.h"
+#include "game/bicycle_levels/road_layer.h"
 #include "game/car_levels/Car_Active.h"
 #include "game/car_levels/ExplosionForce.h"
 #include "game/car_levels/GCFailScript.h"
@@ -104,6 +105,8 @@ namespace pieces {
 
 void build_surface(World& w, GameObject& root, const Piece& p) {
   GameObject& o = place(w, root, p.name, p.at, p.rot);
+  // The rider's landing blend looks for the road on its own layer.
+  o.set_layer(game::kRoadLayer);
   box(o, p.size, false);
   const bool ramp = p.kind == PieceKind::Ramp;
   look(o, Primitive::Box, p.size, ramp ? (p.landing ? kLanding : kRamp) : kRoad, ramp ? "ramp" : "road");
@@ -296,7 +299,14 @@ void build_finish(World& w, GameObject& root, const Piece& p) {
 void build_start(World& w, GameObject& root, const Piece& p) {
   GameObject& o = place(w, root, "OnLevelStart", {}, {});
   GameObject& point = place(w, o, "InitialPoint", p.at, p.rot);
-  o.add_component<game::OnLevelStart>().InitialPoint = point.ref();
+  auto& start = o.add_component<game::OnLevelStart>();
+  start.InitialPoint = point.ref();
+  // A bicycle level opens on the scene's cut-scene camera for `scene_time`, then hands
+  // the bicycle over; a car level has neither.
+  if (p.scene_time > 0) {
+    start.SceneTime = p.scene_time;
+    if (GameObject* cut = root.is_prototype() ? nullptr : scene_object(w, "CutScene")) start.CutScene = cut->ref();
+  }
 }
 
 void build_walkup(World& w, GameObject& root, const Piece& p) {

@@ -128,7 +128,9 @@ std::vector<PieceKindInfo> make_kinds() {
                    p.dancepos = in.r.vec3(in.j, in.obj, "dancepos", true, {}, -kFar, kFar);
                },
                pieces::build_finish, false, /*ends_level=*/true});
-  k.push_back({K::Start, "start", {}, {}, nullptr, pieces::build_start, false, false, "start point"});
+  k.push_back({K::Start, "start", {"scene_time"}, {},
+               [](PieceInput& in, Piece& p) { p.scene_time = number(in, "scene_time", 0, 0, 30); },
+               pieces::build_start, false, false, "start point"});
   k.push_back({K::WalkUp, "walkup", {"size"}, {}, [](PieceInput& in, Piece& p) { p.size = size(in, false, {4, 3, 4}); },
                pieces::build_walkup});
   k.push_back({K::FailZone, "fail_zone", {"size"}, {}, [](PieceInput& in, Piece& p) { p.size = size(in, true); },

@@ -35,6 +35,8 @@ inline constexpr const char* kSideOn = "sideon";
 inline constexpr const char* kSideOff = "sideoff";
 inline constexpr const char* kRigidOn = "rigidon";
 inline constexpr const char* kRigidOff = "rigidoff";
+// the rider of a bicycle level: a free-style stunt in slow motion
+inline constexpr const char* kFreeStyle = "FreeStyleAnimObj";
 
 // What the car runs into (player_Car's collisions).
 inline constexpr const char* kHurdle = "Hurdle";
@@ -43,11 +45,12 @@ inline constexpr const char* kFootball = "Football";
 inline constexpr const char* kBottle = "Bottle";
 inline constexpr const char* kBarrel = "Barrel";
 
-// The tags a level file may give a trigger box: the car player's, then the track's.
+// The tags a level file may give a trigger box: the car player's, the track's, then the
+// rider's own.
 inline constexpr std::array kZones = {kLifeHeart, kStartStunt, kEndStunt, kStuntOn, kStuntOff, kFinish,
                                       kAnimation, kAnimationn, kNos,      kStunt,   kGrip,     kGg,
                                       kLose,      kCoin,       kMagnet,   kStar,    kCheckpoint, kReset,
-                                      kSideOn,    kSideOff,    kRigidOn,  kRigidOff};
+                                      kSideOn,    kSideOff,    kRigidOn,  kRigidOff, kFreeStyle};
 // Zones that end the level when the car enters them.
 inline constexpr std::array kLevelEnds = {kFinish, kAnimation, kAnimationn};
 inline constexpr std::array kObstacles = {kHurdle, kBarrier};

@@ -4,6 +4,7 @@
 #include "game/menu/CoinsCounter.h"
 #include "game/menu/GameMenu.h"
 #include "game/menu/On_Enable_1st.h"
+#include "game/menu/RideChoice.h"
 #include "game/menu/SkyBox_Active.h"
 #include "game/menu/SkyBox_Chg.h"
 #include "game/menu/onenablePSelection.h"
@@ -20,6 +21,7 @@ void register_menu_types(engine::Registry& r) {
   REGISTER_TYPE(r, onenablePSelection);
   REGISTER_TYPE(r, Cars_On);
   REGISTER_TYPE(r, CoinsCounter);
+  REGISTER_TYPE(r, RideChoice);
 }
 
 }  // namespace game

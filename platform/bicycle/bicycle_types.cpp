@@ -13,7 +13,9 @@ void register_bicycle_types(engine::Registry& r) {
       .field("speed", &BicycleController::speed)
       .field("forward_speed_limit", &BicycleController::forward_speed_limit)
       .field("brake", &BicycleController::brake)
-      .field("activeControl", &BicycleController::activeControl);
+      .field("activeControl", &BicycleController::activeControl)
+      .field("steer", &BicycleController::steer)
+      .field("lean", &BicycleController::lean);
   REGISTER_TYPE(r, BicycleCamera)
       .field("target", &BicycleCamera::target);
 }

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                 good_level(R"(, {"kind": "zone", "at": [0, 0, 0], "size": [1, 1, 1], "tag": "finish"})"),
                 kFile +
                     "pieces[4]: tag: unknown tag \"finish\"; must be one of \"Animation\", \"Animationn\", "
-                    "\"End_stunt\", \"Finish\", \"Stunt\", \"checkpoint\", \"coin\", \"gg\", \"grip\", "
+                    "\"End_stunt\", \"Finish\", \"FreeStyleAnimObj\", \"Stunt\", \"checkpoint\", \"coin\", \"gg\", \"grip\", "
                     "\"lifeheart\", \"lose\", \"magnet\", \"nos\", \"reset\", \"rigidoff\", \"rigidon\", "
                     "\"sideoff\", \"sideon\", \"star\", \"start_stunt\", \"stuntoff\", \"stunton\""},
         BadCase{"zone without tag", good_level(R"(, {"kind": "zone", "at": [0, 0, 0], "size": [1, 1, 1]})"),

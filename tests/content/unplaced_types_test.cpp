@@ -31,18 +31,15 @@ const std::map<std::string, std::string> kUnplaced = {
     {"KVT_FirebaseHandler", "the second analytics starter; the start-up scene has FirebaseHandler, and two "
                             "starters would switch collection on twice"},
     // Platform pieces for the parts still to come.
-    {"BicycleCamera", "the bicycle levels' follow camera; those levels are not built yet"},
     {"Joystick", "the walking hero's input in the car levels; no level has the hero yet"},
     {"ThirdPersonCharacter", "the walking hero; no level has the hero yet"},
     {"ThirdPersonInput", "the walking hero's input; no level has the hero yet"},
     {"PositionShake", "added at run time by shake_position when a hammer jolts the camera"},
-    {"CapsuleCollider", "no built object is round-ended; the cyclist and hero that are come later"},
     {"MeshCollider", "every track of the nine levels is built of boxes"},
     // Scene odds and ends whose places are in scenes still to come.
     {"Destroy", "removes the cars at the parking-jam exit; the puzzle scene is not built yet"},
     {"DestroyEmoji", "ends the parking-jam reaction pictures; the puzzle scene is not built yet"},
     {"DestroyObject", "plays \"deer_died\" on the animals of the levels still to come"},
-    {"HideObject", "a designer's behaviour no built panel or level calls for"},
     {"OffObjects", "a designer's behaviour no built panel or level calls for"},
     {"OffPanel", "a designer's behaviour no built panel or level calls for"},
     {"ParentNull", "a designer's behaviour no built panel or level calls for"},
@@ -77,6 +74,10 @@ TEST(UnplacedTypes, EveryRegisteredTypeIsPlacedOrSaysWhyNot) {
   std::set<std::string> placed;
   for (int i = 0; i < w->scene_count(); ++i)
     testing_support::SceneWalk::scene(w.world(), i, [&](const engine::GameObject& o) { collect(o, placed); });
+  // "GamePlay" as a bicycle level: built when the player chose the bicycle.
+  w.prefs().set_int("cyclemode", 1);
+  testing_support::SceneWalk::scene(w.world(), w->build_index_of("GamePlay"),
+                                    [&](const engine::GameObject& o) { collect(o, placed); });
   std::vector<std::string> unexplained, placed_after_all;
   for (const engine::TypeInfo* t : engine::Registry::global().types()) {
     const bool is_placed = placed.count(t->name) > 0;
