@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/behaviour.h"
 #include "engine/core/component.h"
 
 namespace engine {
@@ -74,6 +75,13 @@ void add_operation_of_many(TypeInfo& t, std::string name, std::vector<ArgKind> a
   OperationInfo& added = *std::find_if(t.operations.begin(), t.operations.end(), [&](auto& x) { return x.name == name; });
   added.args = std::move(args);
   added.call_all = std::move(call_all);
+}
+
+void add_routine_operation(TypeInfo& t, std::string name, std::function<Routine(Component*)> make) {
+  auto call = [make](Component* c, const Value&) { c->as_behaviour()->start_routine(make(c)); };
+  add_operation(t, name, ArgKind::None, false, true, call);
+  for (OperationInfo& op : t.operations)
+    if (op.name == name) op.make_routine = std::move(make);
 }
 
 void set_base(TypeInfo& t, std::type_index base) { t.base = Registry::global().find(base); }

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/routine.h"
 #include "engine/reflect/value.h"
 
 namespace engine {
@@ -63,6 +64,8 @@ struct OperationInfo {
   // `call` on such an operation throws std::invalid_argument instead of guessing.
   std::vector<ArgKind> args;
   std::function<void(Component*, const std::vector<Value>&)> call_all;
+  // Routines only: makes the routine without starting it, so the caller gets its handle.
+  std::function<Routine(Component*)> make_routine;
 };
 
 struct TypeInfo {
