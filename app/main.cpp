@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/demo.h"
+#include "app/jam_solve.h"
 #include "app/options.h"
 #include "app/qa/runner.h"
 #include "engine/log/console.h"
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
       return app::qa::run_script_files(options.scripts, app::qa::run_settings(options), std::cout);
     case app::Mode::Demo:
       return need_data_dir(options) ? app::run_demo(options, std::cout) : 2;
+    case app::Mode::JamSolve:
+      return app::run_jam_solve(options.jam_file, std::cout, std::cerr);
     case app::Mode::Play:
       break;
   }
