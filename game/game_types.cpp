@@ -86,6 +86,7 @@ void register_types() {
   register_settings_types(r);
   register_reward_types(r);
   register_profile_types(r);
+  register_parking_jam_types(r);
 }
 
 }  // namespace game

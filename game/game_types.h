@@ -17,5 +17,6 @@ void register_menu_types(engine::Registry& r);
 void register_settings_types(engine::Registry& r);
 void register_reward_types(engine::Registry& r);
 void register_profile_types(engine::Registry& r);
+void register_parking_jam_types(engine::Registry& r);
 
 }  // namespace game

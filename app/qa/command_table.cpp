@@ -37,13 +37,14 @@ std::string CommandTable::family_of(const std::string& first_word) const {
 const CommandTable& standard_commands() {
   static const CommandTable table = [] {
     CommandTable t;
-    add_later_commands(t);
     add_setup_commands(t);
     add_action_commands(t);
     add_expectations(t);
     add_ads_commands(t);
     add_analytics_commands(t);
     add_drive_commands(t);
+    add_touch_commands(t);
+    add_jam_commands(t);
     return t;
   }();
   return table;
