@@ -5,6 +5,7 @@
 #include <iomanip>
 #include <string>
 
+#include "app/demo_cycle.h"
 #include "app/demo_jam.h"
 #include "app/demo_level.h"
 #include "app/demo_menu.h"
@@ -91,6 +92,7 @@ int run_demo(SessionOptions options, std::ostream& out, double max_seconds) {
     if (!walk_main_menu(session, out)) return 1;
     out << "demo: walked the main menu\n";
     if (!play_car_level(session, out)) return 1;
+    if (session.world()->build_index_of("GamePlay") >= 0 && !play_bicycle_level(session, out)) return 1;
     // Home from the car level's result, then the puzzle.
     session.world()->load_scene("MainMenu");
     session.frames(2);

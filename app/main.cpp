@@ -4,6 +4,7 @@
 
 #include "app/demo.h"
 #include "app/jam_solve.h"
+#include "app/level_stats_command.h"
 #include "app/options.h"
 #include "app/qa/runner.h"
 #include "engine/log/console.h"
@@ -38,6 +39,16 @@ int main(int argc, char** argv) {
       return app::qa::run_script_files(options.scripts, app::qa::run_settings(options), std::cout);
     case app::Mode::Demo:
       return need_data_dir(options) ? app::run_demo(options, std::cout) : 2;
+    case app::Mode::LevelStats:
+      return app::run_level_stats(std::cout);
+    case app::Mode::LevelView:
+#ifdef STUNTWORKS_HAS_WINDOW
+      if (display_available()) return app::run_level_view(options);
+      std::cerr << "stuntworks: level-view needs a display (DISPLAY or WAYLAND_DISPLAY)\n";
+#else
+      std::cerr << "stuntworks: level-view needs the window front-end, which this build left out\n";
+#endif
+      return 2;
     case app::Mode::JamSolve:
       return app::run_jam_solve(options.jam_file, std::cout, std::cerr);
     case app::Mode::Play:

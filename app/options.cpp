@@ -41,6 +41,12 @@ std::optional<int> parse_options(int argc, const char* const* argv, Options& out
   auto* run =
       cli.add_subcommand("run-script", "Headless: run QA scripts, one line per check; exit code 1 if any failed");
   run->add_option("FILE", out.scripts, "QA script files, run one after another, each in a fresh session")->required();
+  auto* stats = cli.add_subcommand(
+      "level-stats", "Headless: drive every car level with the driver bot and print its length, pieces, jumps, "
+                     "hazards, time, resets and difficulty; exit code 1 if a level is not proven");
+  auto* view = cli.add_subcommand(
+      "level-view", "In a window: one level file's track with its driving line and zones, and a free fly camera");
+  view->add_option("FILE", out.level_file, "A level file (modeN/level_NN.json or a draft of that format)")->required();
   auto* jam = cli.add_subcommand("jam-solve", "Solve a parking-jam level file: print the shortest swipes and the rating");
   jam->add_option("FILE", out.jam_file, "A parking-jam level file (content/data/jam/level_NN.json)")->required();
   cli.require_subcommand(0, 1);
@@ -52,10 +58,12 @@ std::optional<int> parse_options(int argc, const char* const* argv, Options& out
     return cli.exit(e, std::cout, std::cerr);
   }
 
-  out.mode = demo->parsed()  ? Mode::Demo
-             : run->parsed() ? Mode::RunScript
-             : jam->parsed() ? Mode::JamSolve
-                             : Mode::Play;
+  out.mode = demo->parsed()    ? Mode::Demo
+             : run->parsed()   ? Mode::RunScript
+             : stats->parsed() ? Mode::LevelStats
+             : view->parsed()  ? Mode::LevelView
+             : jam->parsed()   ? Mode::JamSolve
+                               : Mode::Play;
   out.data_dir_given = data_opt->count() > 0;
   out.data_dir = out.data_dir_given ? std::filesystem::path(data_dir) : fallback;
   return std::nullopt;

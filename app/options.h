@@ -8,7 +8,7 @@
 
 namespace app {
 
-enum class Mode { Play, Demo, RunScript, JamSolve };
+enum class Mode { Play, Demo, RunScript, LevelStats, LevelView, JamSolve };
 
 struct Options {
   Mode mode = Mode::Play;
@@ -18,6 +18,7 @@ struct Options {
   int fps = 60;
   bool verbose = false;  // console lines also go to stderr
   std::vector<std::string> scripts;
+  std::string level_file;  // level-view
   std::string jam_file;  // jam-solve: the parking-jam level file
 };
 

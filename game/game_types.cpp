@@ -28,53 +28,55 @@
 #include "game/shell/Loading_Exit.h"
 #include "game/shell/OrientaionSetter.h"
 #include "game/shell/onenableloading.h"
+#include "platform/platform_types.h"
 
 namespace game {
 namespace {
 
 void register_shell_types(engine::Registry& r) {
-  r.add<Loading>("Loading");
-  r.add<LoadingGP>("LoadingGP");
-  r.add<LoadingTN>("LoadingTN");
-  r.add<Loading_Bar>("Loading_Bar");
-  r.add<Loading_Exit>("Loading_Exit");
-  r.add<onenableloading>("onenableloading");
-  r.add<OrientaionSetter>("OrientaionSetter");
-  r.add<Constantss>("Constantss");
+  REGISTER_TYPE(r, Loading);
+  REGISTER_TYPE(r, LoadingGP);
+  REGISTER_TYPE(r, LoadingTN);
+  REGISTER_TYPE(r, Loading_Bar);
+  REGISTER_TYPE(r, Loading_Exit);
+  REGISTER_TYPE(r, onenableloading);
+  REGISTER_TYPE(r, OrientaionSetter);
+  REGISTER_TYPE(r, Constantss);
 }
 
 void register_scene_behaviour_types(engine::Registry& r) {
-  r.add<Destroy>("Destroy");
-  r.add<DestroyEmoji>("DestroyEmoji");
-  r.add<DestroyObjectDelay>("DestroyObjectDelay");
-  r.add<DestroyObject>("DestroyObject");
-  r.add<HideObject>("HideObject");
-  r.add<OffObjects>("OffObjects");
-  r.add<OffPanel>("OffPanel");
-  r.add<ParentNull>("ParentNull");
-  r.add<LookAtObject>("LookAtObject");
-  r.add<SG_10FanRotate>("SG_10FanRotate");
-  r.add<SetFree>("SetFree");
+  REGISTER_TYPE(r, Destroy);
+  REGISTER_TYPE(r, DestroyEmoji);
+  REGISTER_TYPE(r, DestroyObjectDelay);
+  REGISTER_TYPE(r, DestroyObject);
+  REGISTER_TYPE(r, HideObject);
+  REGISTER_TYPE(r, OffObjects);
+  REGISTER_TYPE(r, OffPanel);
+  REGISTER_TYPE(r, ParentNull);
+  REGISTER_TYPE(r, LookAtObject);
+  REGISTER_TYPE(r, SG_10FanRotate);
+  REGISTER_TYPE(r, SetFree);
 }
 
 void register_analytics_types(engine::Registry& r) {
-  r.add<AnalyticsGate>("AnalyticsGate");
-  r.add<FirebaseHandler>("FirebaseHandler");
-  r.add<KVT_FirebaseHandler>("KVT_FirebaseHandler");
+  REGISTER_TYPE(r, AnalyticsGate);
+  REGISTER_TYPE(r, FirebaseHandler);
+  REGISTER_TYPE(r, KVT_FirebaseHandler);
 }
 
 // The interface before the manager: the manager's registration names it as its base.
 void register_ads_types(engine::Registry& r) {
-  r.add<MediationHandler>("MediationHandler");
-  r.add<AdmobAdsManager>("AdmobAdsManager");
-  r.add<KVT_AdIDs>("KVT_AdIDs");
-  r.add<AdmobGA_Helper>("AdmobGA_Helper");
-  r.add<Logging>("Logging");
+  REGISTER_TYPE(r, MediationHandler);
+  REGISTER_TYPE(r, AdmobAdsManager);
+  REGISTER_TYPE(r, KVT_AdIDs);
+  REGISTER_TYPE(r, AdmobGA_Helper);
+  REGISTER_TYPE(r, Logging);
 }
 
 }  // namespace
 
 void register_types() {
+  platform::register_types();
   engine::Registry& r = engine::Registry::global();
   register_shell_types(r);
   register_scene_behaviour_types(r);
@@ -82,11 +84,11 @@ void register_types() {
   register_ads_types(r);
   register_car_level_types(r);
   register_bicycle_level_types(r);
+  register_parking_jam_types(r);
   register_menu_types(r);
   register_settings_types(r);
   register_reward_types(r);
   register_profile_types(r);
-  register_parking_jam_types(r);
 }
 
 }  // namespace game

@@ -13,10 +13,10 @@ void register_types();
 // One per subsystem, each in its own folder, called by register_types.
 void register_car_level_types(engine::Registry& r);
 void register_bicycle_level_types(engine::Registry& r);
+void register_parking_jam_types(engine::Registry& r);
 void register_menu_types(engine::Registry& r);
 void register_settings_types(engine::Registry& r);
 void register_reward_types(engine::Registry& r);
 void register_profile_types(engine::Registry& r);
-void register_parking_jam_types(engine::Registry& r);
 
 }  // namespace game

@@ -12,10 +12,10 @@ namespace app::bot {
 namespace {
 
 // Zones that end a run when the car crosses them; each switches its own collider off.
-constexpr std::string_view kFinishTags[] = {"Finish", "Animation", "Animationn"};
-
 bool is_finish_zone(const engine::GameObject& o) {
-  return std::find(std::begin(kFinishTags), std::end(kFinishTags), o.tag()) != std::end(kFinishTags);
+  for (const char* tag : game::track_tags::kLevelEnds)
+    if (o.tag() == tag) return true;
+  return false;
 }
 
 BotEvent pickup_event(std::size_t tag, engine::World& w) {
@@ -39,7 +39,7 @@ BotEvent pickup_event(std::size_t tag, engine::World& w) {
 // The finish celebration parks the car on the dance spot, a little below it.
 bool parked_for_dance(engine::World& w, const engine::GameObject* car) {
   if (!car) return false;
-  const engine::GameObject* spot = w.find_with_tag("dancepos");
+  const engine::GameObject* spot = w.find_with_tag(game::track_tags::kDancePos);
   if (!spot) return false;
   engine::Vec3 d = car->transform().position() - spot->transform().position();
   return std::fabs(d.x) < 0.05f && std::fabs(d.z) < 0.05f && std::fabs(d.y + 0.35f) < 0.05f;

@@ -11,6 +11,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
+#include "game/car_levels/track_tags.h"
 
 namespace app::bot {
 
@@ -34,7 +35,7 @@ class RunWatch {
   void reset();
 
   // The pick-up tags, in the order the events are reported within one frame.
-  static constexpr std::array<const char*, 5> kPickupTags = {"coin", "star", "magnet", "checkpoint", "lifeheart"};
+  static constexpr auto kPickupTags = game::track_tags::kPickups;
 
  private:
   struct Pickup {

@@ -1,12 +1,15 @@
 // drive gas|brake|steer|handbrake|nitro VALUE: what the player's thumbs hold on the
 // active car, kept until changed. drive bot on|off: the driver bot takes the wheel
-// during `frames` and `wait`, with the same inputs.
+// during `frames` and `wait`, with the same inputs. In a bicycle level the same
+// commands ride the active bicycle (gas is the pedal; handbrake and nitro do nothing)
+// and the rider bot rides it.
 #include <array>
 #include <exception>
 #include <memory>
 #include <string>
 
 #include "app/bot/driver_bot.h"
+#include "app/bot/rider_bot.h"
 #include "app/qa/context.h"
 #include "app/qa/values.h"
 #include "engine/log/console.h"
@@ -32,14 +35,21 @@ constexpr std::array<Control, 5> kControls = {{
 // The bot of a running world, stepped at the start of each of its frames while on.
 // It lives as long as the world, so a restart starts without it, as a new process would.
 struct ScriptBot {
-  explicit ScriptBot(engine::World& w) : bot(w) {}
+  explicit ScriptBot(engine::World& w) : bot(w), rider(w) {}
   app::bot::DriverBot bot;
+  app::bot::RiderBot rider;
   bool on = false;
+  bool riding = false;  // the rider bot rides a bicycle instead
 };
 
 // What the bot reports goes to the log, where `expect log` finds it.
 void step_bot(ScriptBot& b) {
   if (!b.on) return;
+  if (b.riding) {
+    b.rider.step();
+    for (const app::bot::BotEvent& e : b.rider.take_events()) engine::console().log("rider bot: " + e.text);
+    return;
+  }
   b.bot.step();
   for (const app::bot::BotEvent& e : b.bot.take_events()) engine::console().log("driver bot: " + e.text);
 }
@@ -55,7 +65,8 @@ ScriptBot& script_bot(engine::World& w) {
 
 platform::VehicleController& need_car(engine::World& w) {
   platform::VehicleController* car = app::bot::active_car(w);
-  if (!car) throw Failure("no car is active: load a car level (load GamePlay) and let its car appear first");
+  if (!car)
+    throw Failure("no car is active (nor a bicycle): load a level (load GamePlay) and let its car or rider appear first");
   return *car;
 }
 
@@ -70,8 +81,18 @@ Outcome drive_bot(Context& cx, const Token& word) {
   if (word.text == "off") {
     if (ScriptBot* b = w.service<ScriptBot>(); b && b->on) {
       b->on = false;
-      b->bot.let_go();
+      if (b->riding) b->rider.let_go();
+      else b->bot.let_go();
     }
+    return Outcome::Done;
+  }
+  if (app::bot::active_bicycle(w)) {
+    if (app::bot::stored_bicycle_route(w).empty())
+      throw Failure("no route for the stored bicycle level (level_number1 " +
+                    std::to_string(w.prefs().get_int("level_number1")) + ")");
+    ScriptBot& b = script_bot(w);
+    b.on = true;
+    b.riding = true;
     return Outcome::Done;
   }
   need_car(w);
@@ -81,7 +102,9 @@ Outcome drive_bot(Context& cx, const Token& word) {
     throw Failure("no driving line for the stored level (modeset " + std::to_string(mode) +
                   (key ? std::string(", ") + key + " " + std::to_string(w.prefs().get_int(key)) : std::string()) + ")");
   }
-  script_bot(w).on = true;
+  ScriptBot& b = script_bot(w);
+  b.on = true;
+  b.riding = false;
   return Outcome::Done;
 }
 
@@ -98,6 +121,11 @@ Outcome drive(Context& cx, Args a) {
   engine::World& w = cx.world();
   if (ScriptBot* b = w.service<ScriptBot>(); b && b->on)
     throw Failure("the driver bot is driving: drive bot off first");
+  if (!app::bot::active_car(w))
+    if (platform::BicycleController* bike = app::bot::active_bicycle(w)) {
+      bike->hold(c->control, static_cast<float>(v));
+      return Outcome::Done;
+    }
   platform::VehicleController& car = need_car(w);
   // Holding gas or nitro presses its on-screen button, whose game bindings run here.
   try {

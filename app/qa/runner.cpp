@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/qa/context.h"
+#include "app/temp_dir.h"
 
 namespace app::qa {
 namespace {
@@ -27,14 +28,6 @@ std::string unknown_command(const Line& line, const CommandTable& table) {
   std::string family = line.words[0].quoted ? std::string() : table.family_of(first);
   if (!family.empty()) return "unknown command; " + first + " takes: " + family;
   return "unknown command " + first;
-}
-
-// A fresh folder under the system's temporary folder, made with mkdtemp so that no
-// other process can have it ready for us.
-std::filesystem::path make_temp_dir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "stuntworks-qa-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary data folder");
-  return pattern;
 }
 
 bool read_file(const std::string& path, std::string& text) {
@@ -100,7 +93,7 @@ int run_script_files(const std::vector<std::string>& files, const RunSettings& s
     Summary s;
     try {
       SessionOptions so;
-      so.data_dir = settings.data_dir.empty() ? (temp = make_temp_dir()) : settings.data_dir;
+      so.data_dir = settings.data_dir.empty() ? (temp = make_temp_dir("stuntworks-qa")) : settings.data_dir;
       so.seed = settings.seed;
       so.fps = settings.fps;
       so.build_list = settings.build_list;

@@ -1,6 +1,7 @@
 #include "app/view/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/render/camera.h"
@@ -85,6 +86,42 @@ UiItem ui_item(const engine::Widget& w) {
   return u;
 }
 
+// World-space letters as tall as a plate's (metres); they face the screen.
+constexpr float kWorldTextHeight = 0.16f;
+
+// A 3D text (the name on a car's plate) is drawn as a label where it sits in the
+// picture, under the game's own UI; one that is behind the camera or off the picture
+// is left out.
+void add_world_labels(const engine::World& world, const CameraView& cam, std::vector<UiItem>& out) {
+  const Mat4 view = cam.view();
+  const Mat4 projection = cam.projection(kCanvasWidth / kCanvasHeight);
+  world.for_each_active_object([&](engine::GameObject& o) {
+    for (engine::TextMesh* t : o.get_components<engine::TextMesh>()) {
+      if (!t->is_active_and_enabled() || t->text().empty()) continue;
+      const engine::Vec3 in_view = view.transform_point(t->transform().position());
+      const float distance = -in_view.z;
+      if (distance <= cam.near_clip) continue;
+      const engine::Vec3 ndc = projection.transform_point(in_view);
+      if (std::fabs(ndc.x) > 1 || std::fabs(ndc.y) > 1) continue;
+      const float span = cam.orthographic ? 2 * cam.orthographic_size
+                                          : 2 * distance * std::tan(cam.field_of_view * 3.14159265f / 360.f);
+      // A camera of nonsense settings (no height to its view) draws no label.
+      if (!(span > 1e-4f)) continue;
+      UiItem u;
+      u.kind = WidgetKind::Text;
+      u.text = t->text();
+      u.font_size = std::min(kWorldTextHeight / span * kCanvasHeight, kCanvasHeight);
+      // Wide enough that the renderer keeps the name on one line; it is drawn centred.
+      const float width = u.font_size * 0.7f * static_cast<float>(u.text.size() + 2);
+      const float x = (ndc.x + 1) / 2 * kCanvasWidth, y = (1 - ndc.y) / 2 * kCanvasHeight;
+      u.rect = {x - width / 2, y - u.font_size / 2, width, u.font_size};
+      u.color = {0.1f, 0.1f, 0.12f, 1};
+      out.push_back(std::move(u));
+    }
+    return true;
+  });
+}
+
 bool is_known_widget(const engine::Widget& w) {
   return dynamic_cast<const engine::Image*>(&w) || dynamic_cast<const engine::Text*>(&w) ||
          dynamic_cast<const engine::Button*>(&w) || dynamic_cast<const engine::Slider*>(&w) ||
@@ -131,6 +168,7 @@ DrawList build_draw_list(const engine::World& world) {
   });
   if (const platform::ColorGrading* g = grading_on(world))
     for (MeshItem& m : list.meshes) m.color = graded(m.color, *g);
+  add_world_labels(world, list.camera, list.ui);
   for (engine::Widget* w : widgets_back_to_front(world)) list.ui.push_back(ui_item(*w));
   // Adverts sit over the game, as the phone's ads SDK draws them: banners as strips,
   // a full-screen advert as a card over everything.

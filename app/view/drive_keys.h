@@ -1,5 +1,5 @@
 #pragma once
-// The window's keys for driving the active car: Up or W gas, Down or S brake, Left/Right
+// The window's keys for driving the active car (or riding the active bicycle): Up or W gas, Down or S brake, Left/Right
 // or A/D steer, Space handbrake, Left Shift or N nitro. A key goes to the car as the
 // player's hold (the same as a finger on the driving buttons), and only when it changes,
 // so a key held down does not press the on-screen button again every frame.
@@ -19,6 +19,8 @@ class DriveKeys {
 
  private:
   void apply(engine::World& world, DriveKey changed);
+  template <class Ridden>
+  void apply_to(Ridden& v, DriveKey changed);
   std::array<bool, 6> down_{};
 };
 

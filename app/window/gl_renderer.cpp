@@ -154,7 +154,7 @@ void GlRenderer::draw_widget(const view::UiItem& u, const view::PointerInput& po
       fill_rect(r.x, r.y, r.width * u.fill, r.height);
       break;
     case view::WidgetKind::Text:
-      text_.draw(u.text, u.font_size, r, pixels_per_unit);
+      text_.draw(u.text, u.font_size, r, pixels_per_unit, u.color);
       break;
     case view::WidgetKind::Button: {
       // Drawn over the button's own picture: a light veil and an edge, darker while

@@ -15,6 +15,7 @@
 #include "app/session.h"
 #include "app/view/draw_list.h"
 #include "app/view/drive_keys.h"
+#include "app/view/fly_camera.h"
 #include "app/view/pointer.h"
 #include "app/view/text_entry.h"
 #include "app/window/audio_out.h"
@@ -64,8 +65,8 @@ std::set<long> requested_shots() {
 
 class WindowGame {
  public:
-  WindowGame(SessionOptions options, SdlVideo& video)
-      : video_(video), session_(std::move(options)), shots_(requested_shots()) {
+  WindowGame(SessionOptions options, SdlVideo& video, bool fly)
+      : video_(video), session_(std::move(options)), shots_(requested_shots()), fly_(fly) {
     // The handler is set on every world the session starts.
     session_.add_world_setup([this](engine::World& w) {
       w.device().set_url_handler([this](const std::string& url) { urls_.open(url); });
@@ -84,6 +85,7 @@ class WindowGame {
       const double dt = std::clamp(static_cast<double>(now - last) / ticks, 0.0, kMaxFrameSeconds);
       last = now;
       session_.clock().advance(dt);
+      if (fly_) flying_.step(world, dt);
       world.frame();
       if (world.device().quit_requested()) break;
       urls_.reap();
@@ -174,6 +176,7 @@ class WindowGame {
   // Driving keys; while the player types a name they are letters, not pedals.
   void drive_key(engine::World& world, SDL_Keycode key, bool down) {
     if (down && typing_.focused()) return;
+    if (fly_) return fly_key(key, down);
     switch (key) {
       case SDLK_UP: case SDLK_w: keys_.set(world, view::DriveKey::Gas, down); break;
       case SDLK_DOWN: case SDLK_s: keys_.set(world, view::DriveKey::Brake, down); break;
@@ -181,6 +184,26 @@ class WindowGame {
       case SDLK_RIGHT: case SDLK_d: keys_.set(world, view::DriveKey::Right, down); break;
       case SDLK_SPACE: keys_.set(world, view::DriveKey::Handbrake, down); break;
       case SDLK_LSHIFT: case SDLK_n: keys_.set(world, view::DriveKey::Nitro, down); break;
+      default: break;
+    }
+  }
+
+  // The level view's free camera: W/S and A/D move, R/F rise and sink, the arrows turn,
+  // Shift goes faster.
+  void fly_key(SDL_Keycode key, bool down) {
+    using view::FlyKey;
+    switch (key) {
+      case SDLK_w: flying_.set(FlyKey::Forward, down); break;
+      case SDLK_s: flying_.set(FlyKey::Back, down); break;
+      case SDLK_a: flying_.set(FlyKey::Left, down); break;
+      case SDLK_d: flying_.set(FlyKey::Right, down); break;
+      case SDLK_r: flying_.set(FlyKey::Up, down); break;
+      case SDLK_f: flying_.set(FlyKey::Down, down); break;
+      case SDLK_LEFT: flying_.set(FlyKey::TurnLeft, down); break;
+      case SDLK_RIGHT: flying_.set(FlyKey::TurnRight, down); break;
+      case SDLK_UP: flying_.set(FlyKey::TurnUp, down); break;
+      case SDLK_DOWN: flying_.set(FlyKey::TurnDown, down); break;
+      case SDLK_LSHIFT: case SDLK_RSHIFT: flying_.set(FlyKey::Fast, down); break;
       default: break;
     }
   }
@@ -216,6 +239,8 @@ class WindowGame {
   view::TextEntry typing_;
   view::DriveKeys keys_;
   std::set<long> shots_;
+  const bool fly_;  // the level view: the keys fly the camera instead of driving
+  view::FlyCamera flying_;
   bool screenshot_key_ = false;
   Uint64 frame_start_ = SDL_GetPerformanceCounter();
 };
@@ -231,7 +256,7 @@ int run_window(const Options& options) {
   return run_window(std::move(s));
 }
 
-int run_window(SessionOptions options) {
+int run_window(SessionOptions options, bool fly_camera) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail("cannot open a window");
   SdlVideo video;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -245,7 +270,7 @@ int run_window(SessionOptions options) {
   if (!video.context) return fail("cannot start OpenGL 2.1");
   SDL_GL_SetSwapInterval(1);
   try {
-    WindowGame game(std::move(options), video);
+    WindowGame game(std::move(options), video, fly_camera);
     return game.run();
   } catch (const std::exception& e) {
     std::cerr << "stuntworks: " << e.what() << '\n';

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <set>
+#include <vector>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -30,6 +31,9 @@ class JsonReader {
 
   // Every key of `obj` must be one of `known`.
   void only_fields(const Json& obj, const std::string& object, std::initializer_list<const char*> known) {
+    only_fields(obj, object, std::vector<const char*>(known));
+  }
+  void only_fields(const Json& obj, const std::string& object, const std::vector<const char*>& known) {
     if (!ok() || !obj.is_object()) return;
     std::set<std::string> names(known.begin(), known.end());
     for (auto it = obj.begin(); it != obj.end(); ++it)

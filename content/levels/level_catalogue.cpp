@@ -9,23 +9,60 @@
 
 namespace content::levels {
 
-std::vector<LevelInfo> load_levels(const std::string& dir) {
+namespace {
+
+void bad_entry(const std::string& path, const char* object, const std::string& what) {
+  engine::console().error("level data: " + path + ": " + object + ": " + what);
+}
+
+bool is_set_folder(const std::filesystem::directory_entry& e, int depth) {
+  const std::string name = e.path().filename().string();
+  return depth == 0 && name.size() == 5 && name.rfind("mode", 0) == 0 && name[4] >= '0' && name[4] <= '2';
+}
+
+// The level files under `dir`, sorted. Anything else there is an error line, never a
+// silent skip: a stray folder, a file that cannot be read, a file of another name. The
+// folder's own notes (*.md) are no level file.
+std::vector<std::string> level_files(const std::string& dir, bool& readable) {
   namespace fs = std::filesystem;
-  std::vector<LevelInfo> out;
   std::vector<std::string> files;
   std::error_code ec;
   fs::recursive_directory_iterator it(dir, ec), end;
-  if (ec) {
-    engine::console().error("level data: " + dir + ": levels: (folder): cannot be read");
+  readable = !ec;
+  for (; !ec && it != end; it.increment(ec)) {
+    const std::string path = it->path().generic_string();
+    std::error_code kind_ec;
+    if (it->is_directory(kind_ec)) {
+      if (is_set_folder(*it, it.depth())) continue;
+      bad_entry(path, "level", "(folder): a folder among the level files (levels are modeN/level_NN.json)");
+      it.disable_recursion_pending();
+    } else if (!it->is_regular_file(kind_ec)) {
+      bad_entry(path, "level", "(file): cannot be read (not a regular file)");
+    } else if (it->path().extension() == ".json") {
+      files.push_back(path);
+    } else if (it->path().extension() != ".md") {
+      bad_entry(path, "level", "(file): not a level file name (modeN/level_NN.json)");
+    }
+  }
+  if (ec && readable) bad_entry(dir, "levels", "(folder): could not be read to the end");
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+}  // namespace
+
+std::vector<LevelInfo> load_levels(const std::string& dir) {
+  std::vector<LevelInfo> out;
+  bool readable = false;
+  const std::vector<std::string> files = level_files(dir, readable);
+  if (!readable) {
+    bad_entry(dir, "levels", "(folder): cannot be read");
     return out;
   }
-  for (; !ec && it != end; it.increment(ec))
-    if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path().generic_string());
-  std::sort(files.begin(), files.end());
   for (const std::string& f : files) {
     int mode = 0, index = 0;
     if (!level_slot_from_path(f, mode, index)) {
-      engine::console().error("level data: " + f + ": level: (file): not a level file name (modeN/level_NN.json)");
+      bad_entry(f, "level", "(file): not a level file name (modeN/level_NN.json)");
       continue;
     }
     LevelLoad load = load_level_file(f, mode, index);

@@ -10,4 +10,11 @@ namespace content::levels {
 // Keeps the first problem in `r` (object and field named as in the file).
 void check_level(const LevelInfo& level, data::JsonReader& r);
 
+// The rules of single kinds (named in piece_kinds.cpp); each keeps its problem in `r`,
+// naming the piece as `obj`, and is false when there was one.
+// A cpgetter's "next" names another cpgetter of the level.
+bool check_cpgetter_next(const LevelInfo& level, const Piece& p, data::JsonReader& r, const std::string& obj);
+// The driving line does not pass through a fail zone.
+bool check_fail_zone_clear(const LevelInfo& level, const Piece& p, data::JsonReader& r, const std::string& obj);
+
 }  // namespace content::levels

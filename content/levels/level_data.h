@@ -9,7 +9,7 @@
 
 namespace content::levels {
 
-// Every kind of piece a track is made of.
+// Every kind of piece a track is made of; piece_kinds.h says what each one is.
 enum class PieceKind {
   Road,             // a solid box to drive on
   Ramp,             // a tilted solid box (take-off or landing)
@@ -41,6 +41,7 @@ struct IntroPoint {
   engine::Vec3 rot{};  // Euler angles in degrees
 };
 
+// The name a level file gives the kind, and the kind of a name (the intro is no piece).
 const char* piece_kind_name(PieceKind k);
 std::optional<PieceKind> piece_kind_from(const std::string& name);
 
@@ -58,9 +59,11 @@ struct Piece {
   float radius = 0;     // explosive barrel: blast radius
   float power = 0;      // explosive barrel: blast strength
   float period = 0;     // hammer: seconds per swing
+  float scene_time = 0;  // start: seconds of the opening cut scene before the rider rides
   int cars = 0;         // decoration car: how many looks to pick from
   std::string axes;     // spinner: any of "x", "y", "z"
   std::string next;     // checkpoint of the second kind: name of the next one
+  bool chained = false;  // checkpoint of the second kind: another one names it as its next
   bool landing = false;  // ramps: a landing ramp
   engine::Vec3 target{};  // rotator: the centre
   std::optional<engine::Vec3> dancepos;  // finish: where the celebration puts the car

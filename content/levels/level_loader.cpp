@@ -1,5 +1,6 @@
 #include "content/levels/level_loader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -9,6 +10,7 @@
 
 #include "content/levels/json_reader.h"
 #include "content/levels/level_checker.h"
+#include "content/levels/piece_kinds.h"
 
 namespace content::data {
 
@@ -31,169 +33,10 @@ using data::Json;
 using data::JsonReader;
 using engine::Vec3;
 
-constexpr float kFar = 5000;      // no piece lies farther than this from the origin
-constexpr float kMaxSize = 2000;  // nor is longer than this
+constexpr float kFar = 5000;  // no point lies farther than this from the origin
 
-struct KindName {
-  PieceKind kind;
-  const char* name;
-};
-constexpr std::array<KindName, 21> kKinds{{
-    {PieceKind::Road, "road"},
-    {PieceKind::Ramp, "ramp"},
-    {PieceKind::Zone, "zone"},
-    {PieceKind::Obstacle, "obstacle"},
-    {PieceKind::Prop, "prop"},
-    {PieceKind::Coin, "coin"},
-    {PieceKind::Star, "star"},
-    {PieceKind::Magnet, "magnet"},
-    {PieceKind::Heart, "heart"},
-    {PieceKind::Checkpoint, "checkpoint"},
-    {PieceKind::CpGetter, "cpgetter"},
-    {PieceKind::Reset, "reset"},
-    {PieceKind::Hammer, "hammer"},
-    {PieceKind::ExplosiveBarrel, "explosive_barrel"},
-    {PieceKind::DecoCar, "deco_car"},
-    {PieceKind::Rotator, "rotator"},
-    {PieceKind::Spinner, "spinner"},
-    {PieceKind::Finish, "finish"},
-    {PieceKind::Start, "start"},
-    {PieceKind::WalkUp, "walkup"},
-    {PieceKind::FailZone, "fail_zone"},
-}};
 // The intro is the level's "intro" field, never a piece of the list.
 constexpr const char* kIntroName = "intro";
-
-// The tags the car's own components react to when it drives into a trigger box.
-const std::set<std::string>& zone_tags() {
-  static const std::set<std::string> tags{
-      // the car player
-      "lifeheart", "start_stunt", "End_stunt", "stunton", "stuntoff", "Finish", "Animation", "Animationn", "nos",
-      "Stunt",
-      // the track triggers
-      "grip", "gg", "lose", "coin", "magnet", "star", "checkpoint", "reset", "sideon", "sideoff", "rigidon",
-      "rigidoff"};
-  return tags;
-}
-
-std::string one_of(const std::set<std::string>& names) {
-  std::string s;
-  for (auto& n : names) s += (s.empty() ? "" : ", ") + ("\"" + n + "\"");
-  return "must be one of " + s;
-}
-
-void read_tag(JsonReader& r, const Json& j, const std::string& obj, Piece& p, const std::set<std::string>& allowed) {
-  p.tag = r.text(j, obj, "tag", true);
-  if (r.ok() && !allowed.count(p.tag)) r.fail(obj, "tag", "unknown tag \"" + p.tag + "\"; " + one_of(allowed));
-}
-
-Vec3 read_size(JsonReader& r, const Json& j, const std::string& obj, bool required, Vec3 fallback) {
-  return r.vec3(j, obj, "size", required, fallback, 0.05f, kMaxSize);
-}
-
-// The fields every piece may have, then those of its kind.
-void read_piece(JsonReader& r, const Json& j, const std::string& obj, Piece& p) {
-  p.at = r.vec3(j, obj, "at", true, {}, -kFar, kFar);
-  p.rot = r.vec3(j, obj, "rot", p.kind == PieceKind::Ramp, {}, -360, 360);
-  switch (p.kind) {
-    case PieceKind::Road:
-      r.only_fields(j, obj, {"kind", "name", "at", "rot", "size"});
-      p.size = read_size(r, j, obj, true, {});
-      break;
-    case PieceKind::Ramp:
-      r.only_fields(j, obj, {"kind", "name", "at", "rot", "size", "landing"});
-      p.size = read_size(r, j, obj, true, {});
-      p.landing = r.boolean(j, obj, "landing", false);
-      break;
-    case PieceKind::Zone:
-      r.only_fields(j, obj, {"kind", "name", "at", "rot", "size", "tag"});
-      p.size = read_size(r, j, obj, true, {});
-      read_tag(r, j, obj, p, zone_tags());
-      break;
-    case PieceKind::Obstacle:
-      r.only_fields(j, obj, {"kind", "name", "at", "rot", "size", "tag"});
-      p.size = read_size(r, j, obj, true, {});
-      read_tag(r, j, obj, p, {"Hurdle", "Barrier"});
-      break;
-    case PieceKind::Prop: {
-      r.only_fields(j, obj, {"kind", "name", "at", "rot", "size", "tag", "mass"});
-      read_tag(r, j, obj, p, {"Football", "Bottle", "Barrel"});
-      Vec3 look = p.tag == "Football" ? Vec3{0.7f, 0.7f, 0.7f}
-                                      : (p.tag == "Bottle" ? Vec3{0.3f, 0.8f, 0.3f} : Vec3{0.8f, 1.1f, 0.8f});
-      p.size = read_size(r, j, obj, false, look);
-      p.mass = r.number(j, obj, "mass", false, 5, 0.1f, 500);
-      break;
-    }
-    case PieceKind::Coin:
-      r.only_fields(j, obj, {"kind", "name", "at", "rot", "speed"});
-      p.speed = r.number(j, obj, "speed", false, 5, 0, 100);
-      break;
-    case PieceKind::Star:
-    case PieceKind::Magnet:
-    case PieceKind::Heart:
-    case PieceKind::Start:
-      r.only_fields(j, obj, {"kind", "name", "at", "rot"});
-      break;
-    case PieceKind::Checkpoint:
-    case PieceKind::Reset:
-      r.only_fields(j, obj, {"kind", "name", "at", "rot", "size"});
-      p.size = read_size(r, j, obj, false, {10, 4, 1});
-      break;
-    case PieceKind::CpGetter:
-      r.only_fields(j, obj, {"kind", "name", "at", "rot", "size", "next"});
-      p.size = read_size(r, j, obj, false, {10, 4, 1});
-      p.next = r.text(j, obj, "next", false);
-      break;
-    case PieceKind::Hammer:
-      r.only_fields(j, obj, {"kind", "name", "at", "rot", "size", "period"});
-      p.size = read_size(r, j, obj, false, {6, 5, 2});
-      p.period = r.number(j, obj, "period", false, 2, 0.5f, 10);
-      break;
-    case PieceKind::ExplosiveBarrel:
-      r.only_fields(j, obj, {"kind", "name", "at", "rot", "delay", "radius", "power"});
-      p.size = {0.8f, 1.1f, 0.8f};
-      p.delay = r.number(j, obj, "delay", false, 0.5f, 0, 10);
-      p.radius = r.number(j, obj, "radius", false, 30, 0.1f, 100);
-      p.power = r.number(j, obj, "power", false, 10, 0, 10000);
-      break;
-    case PieceKind::DecoCar:
-      r.only_fields(j, obj, {"kind", "name", "at", "rot", "cars"});
-      p.cars = r.integer(j, obj, "cars", false, 5, 1, 5);
-      break;
-    case PieceKind::Rotator:
-      r.only_fields(j, obj, {"kind", "name", "at", "rot", "size", "target"});
-      p.size = read_size(r, j, obj, false, {1, 1, 1});
-      p.target = r.vec3(j, obj, "target", true, {}, -kFar, kFar);
-      break;
-    case PieceKind::Spinner: {
-      r.only_fields(j, obj, {"kind", "name", "at", "rot", "size", "axes", "speed"});
-      p.size = read_size(r, j, obj, false, {1, 1, 1});
-      p.axes = r.text(j, obj, "axes", true);
-      std::set<char> seen;
-      for (char c : p.axes)
-        if ((c != 'x' && c != 'y' && c != 'z') || !seen.insert(c).second) {
-          r.fail(obj, "axes", "must be letters from \"xyz\", each at most once");
-          break;
-        }
-      p.speed = r.number(j, obj, "speed", false, 5, -720, 720);
-      break;
-    }
-    case PieceKind::Finish:
-      r.only_fields(j, obj, {"kind", "name", "at", "rot", "size", "dancepos"});
-      p.size = read_size(r, j, obj, false, {12, 6, 2});
-      if (r.has(j, "dancepos")) p.dancepos = r.vec3(j, obj, "dancepos", true, {}, -kFar, kFar);
-      break;
-    case PieceKind::WalkUp:
-      r.only_fields(j, obj, {"kind", "name", "at", "rot", "size"});
-      p.size = read_size(r, j, obj, false, {4, 3, 4});
-      break;
-    case PieceKind::FailZone:
-      r.only_fields(j, obj, {"kind", "name", "at", "rot", "size"});
-      p.size = read_size(r, j, obj, true, {});
-      break;
-    case PieceKind::Intro: break;
-  }
-}
 
 void read_pieces(JsonReader& r, const Json& doc, LevelInfo& level) {
   if (!r.ok()) return;
@@ -215,7 +58,7 @@ void read_pieces(JsonReader& r, const Json& doc, LevelInfo& level) {
     if (!p.name.empty()) obj += " \"" + p.name + "\"";
     else p.name = kind + "_" + std::to_string(i);
     if (!names.insert(p.name).second) return r.fail(obj, "name", "another piece has the same name");
-    read_piece(r, j, obj, p);
+    read_piece_fields(r, j, obj, p);
     if (!r.ok()) return;
     level.pieces.push_back(std::move(p));
   }
@@ -277,13 +120,6 @@ void read_route(JsonReader& r, const Json& doc, LevelInfo& level) {
 
 }  // namespace
 
-const char* piece_kind_name(PieceKind k) {
-  if (k == PieceKind::Intro) return kIntroName;
-  for (auto& kn : kKinds)
-    if (kn.kind == k) return kn.name;
-  return "?";
-}
-
 float intro_flight_seconds(const Piece& intro) {
   const auto& pts = intro.path;
   if (pts.size() < 2 || !(intro.speed > 0)) return 0;
@@ -296,18 +132,33 @@ float intro_flight_seconds(const Piece& intro) {
   return out / intro.speed + back / (4 * intro.speed);
 }
 
-std::optional<PieceKind> piece_kind_from(const std::string& name) {
-  for (auto& kn : kKinds)
-    if (name == kn.name) return kn.kind;
-  return std::nullopt;
+namespace {
+
+// Where in the text a syntax error was found, as an editor counts: line and column
+// from 1. `byte` is the parser's count of characters read, the last one the bad one.
+std::string line_and_column(const std::string& text, std::size_t byte) {
+  const std::size_t at = std::min(byte == 0 ? 0 : byte - 1, text.size());
+  std::size_t line = 1, line_start = 0;
+  for (std::size_t i = 0; i < at; ++i)
+    if (text[i] == '\n') {
+      ++line;
+      line_start = i + 1;
+    }
+  return "line " + std::to_string(line) + ", column " + std::to_string(at - line_start + 1);
 }
+
+}  // namespace
 
 LevelLoad parse_level(const std::string& json_text, const std::string& file, int mode, int index) {
   LevelLoad out;
   JsonReader r(file);
-  Json doc = Json::parse(json_text, nullptr, false);
-  if (doc.is_discarded()) r.fail("level", "(file)", "not valid JSON");
-  else if (!doc.is_object()) r.fail("level", "(file)", "must be a JSON object");
+  Json doc;
+  try {
+    doc = Json::parse(json_text);
+  } catch (const Json::parse_error& e) {
+    r.fail("level", "(file)", "not valid JSON at " + line_and_column(json_text, e.byte));
+  }
+  if (r.ok() && !doc.is_object()) r.fail("level", "(file)", "must be a JSON object");
   LevelInfo level;
   level.mode = mode;
   level.index = index;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <set>
 
+#include "content/levels/piece_builders.h"
+#include "content/levels/piece_kinds.h"
 #include "content/scenes/look_parts.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
@@ -17,16 +19,20 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/binding.h"
 #include "engine/ui/button.h"
+#include "game/bicycle_levels/road_layer.h"
 #include "game/car_levels/Car_Active.h"
 #include "game/car_levels/ExplosionForce.h"
+#include "game/car_levels/GCFailScript.h"
 #include "game/car_levels/HammerSc.h"
 #include "game/car_levels/OnHitSound.h"
+#include "game/car_levels/OnLevelStart.h"
 #include "game/car_levels/chk_triggers.h"
 #include "game/car_levels/coin_magnet.h"
 #include "game/car_levels/cpgetter.h"
 #include "game/car_levels/magnet.h"
 #include "game/car_levels/rotation.h"
 #include "game/car_levels/rotation1.h"
+#include "game/car_levels/track_tags.h"
 #include "game/car_levels/trackcamani2.h"
 #include "game/scene_behaviours/DestroyObjectDelay.h"
 #include "platform/timeline/TimelinePlayer.h"
@@ -40,6 +46,7 @@ using engine::GameObject;
 using engine::Primitive;
 using engine::Vec3;
 using engine::World;
+namespace tags = game::track_tags;
 
 constexpr Color kRoad{0.27f, 0.27f, 0.3f, 1};
 constexpr Color kRamp{0.85f, 0.45f, 0.1f, 1};
@@ -90,10 +97,16 @@ engine::AudioSource& sound(GameObject& o, const char* clip) {
   return s;
 }
 
+}  // namespace
+
 // ---- the pieces --------------------------------------------------------------------
+
+namespace pieces {
 
 void build_surface(World& w, GameObject& root, const Piece& p) {
   GameObject& o = place(w, root, p.name, p.at, p.rot);
+  // The rider's landing blend looks for the road on its own layer.
+  o.set_layer(game::kRoadLayer);
   box(o, p.size, false);
   const bool ramp = p.kind == PieceKind::Ramp;
   look(o, Primitive::Box, p.size, ramp ? (p.landing ? kLanding : kRamp) : kRoad, ramp ? "ramp" : "road");
@@ -109,23 +122,25 @@ void build_obstacle(World& w, GameObject& root, const Piece& p) {
   GameObject& o = place(w, root, p.name, p.at, p.rot);
   o.set_tag(p.tag);
   box(o, p.size, false);
-  look(o, Primitive::Box, p.size, p.tag == "Hurdle" ? kHurdle : kBarrier, p.tag == "Hurdle" ? "hurdle" : "barrier");
+  look(o, Primitive::Box, p.size, p.tag == tags::kHurdle ? kHurdle : kBarrier, p.tag == tags::kHurdle ? "hurdle" : "barrier");
 }
 
 void build_prop(World& w, GameObject& root, const Piece& p) {
   GameObject& o = place(w, root, p.name, p.at, p.rot);
   o.set_tag(p.tag);
   o.add_component<engine::Rigidbody>().mass = p.mass;
-  if (p.tag == "Football") {
+  if (p.tag == tags::kFootball) {
     auto& c = o.add_component<engine::SphereCollider>();
     c.radius = p.size.x / 2;
     look(o, Primitive::Sphere, p.size, {0.95f, 0.95f, 0.95f, 1}, "football");
   } else {
     box(o, p.size, false);
-    look(o, Primitive::Cylinder, p.size, p.tag == "Bottle" ? Color{0.2f, 0.7f, 0.3f, 1} : Color{0.5f, 0.3f, 0.15f, 1},
-         p.tag == "Bottle" ? "bottle" : "barrel");
+    look(o, Primitive::Cylinder, p.size, p.tag == tags::kBottle ? Color{0.2f, 0.7f, 0.3f, 1} : Color{0.5f, 0.3f, 0.15f, 1},
+         p.tag == tags::kBottle ? "bottle" : "barrel");
   }
 }
+
+namespace {
 
 // Coins, stars, hearts and magnets: a trigger ball the car drives through.
 GameObject& build_pickup(World& w, GameObject& root, const Piece& p, const char* tag, Primitive shape, Vec3 size,
@@ -141,9 +156,30 @@ GameObject& build_pickup(World& w, GameObject& root, const Piece& p, const char*
   return o;
 }
 
+}  // namespace
+
+void build_coin(World& w, GameObject& root, const Piece& p) {
+  GameObject& coin = build_pickup(w, root, p, tags::kCoin, Primitive::Cylinder, {0.8f, 0.1f, 0.8f}, kGold);
+  coin.get_component<engine::SphereCollider>()->radius = 0.8f;
+  coin.add_component<game::coin_magnet>().speed = p.speed;
+}
+
+void build_star(World& w, GameObject& root, const Piece& p) {
+  build_pickup(w, root, p, tags::kStar, Primitive::Sphere, {0.9f, 0.9f, 0.9f}, {1, 0.95f, 0.3f, 1});
+}
+
+void build_magnet(World& w, GameObject& root, const Piece& p) {
+  build_pickup(w, root, p, tags::kMagnet, Primitive::Box, {0.8f, 0.8f, 0.3f}, {0.8f, 0.1f, 0.1f, 1})
+      .add_component<game::magnet>();
+}
+
+void build_heart(World& w, GameObject& root, const Piece& p) {
+  build_pickup(w, root, p, tags::kLifeHeart, Primitive::Sphere, {0.8f, 0.8f, 0.4f}, {0.95f, 0.2f, 0.4f, 1});
+}
+
 void build_checkpoint(World& w, GameObject& root, const Piece& p) {
   GameObject& o = place(w, root, p.name, p.at, p.rot);
-  o.set_tag(p.kind == PieceKind::Checkpoint ? "checkpoint" : "reset");
+  o.set_tag(p.kind == PieceKind::Checkpoint ? tags::kCheckpoint : tags::kReset);
   box(o, p.size, true);
   if (p.kind == PieceKind::Checkpoint) {
     // Two flags at the road's edges mark it.
@@ -155,7 +191,7 @@ void build_checkpoint(World& w, GameObject& root, const Piece& p) {
   }
 }
 
-void build_cpgetter(World& w, GameObject& root, const Piece& p, const std::set<std::string>& chained) {
+void build_cpgetter(World& w, GameObject& root, const Piece& p) {
   GameObject& o = place(w, root, p.name, p.at, p.rot);
   box(o, p.size, true);
   GameObject& arch = w.create_object("Arch", &o);
@@ -165,16 +201,7 @@ void build_cpgetter(World& w, GameObject& root, const Piece& p, const std::set<s
   cp.pointsavedtext = ref_of(scene_object(w, "pointsavedtext"));
   cp.cpsound = ref_of(scene_object(w, "cpsound"));
   // A checkpoint further down a chain shows up once the one before it is passed.
-  if (chained.count(p.name)) o.set_active(false);
-}
-
-void link_cpgetters(GameObject& root, const std::vector<Piece>& pieces) {
-  for (const Piece& p : pieces) {
-    if (p.kind != PieceKind::CpGetter || p.next.empty()) continue;
-    GameObject* self = root.find_child(p.name);
-    GameObject* next = root.find_child(p.next);
-    if (self && next) self->get_component<game::cpgetter>()->NExtcp = next->ref();
-  }
+  if (p.chained) o.set_active(false);
 }
 
 void build_hammer(World& w, GameObject& root, const Piece& p) {
@@ -257,26 +284,29 @@ void build_spinner(World& w, GameObject& root, const Piece& p) {
 
 void build_finish(World& w, GameObject& root, const Piece& p) {
   GameObject& o = place(w, root, p.name, p.at, p.rot);
-  o.set_tag("Finish");
+  o.set_tag(tags::kFinish);
   box(o, p.size, true);
   GameObject& banner = w.create_object("Banner", &o);
   look(banner, Primitive::Box, {p.size.x, 0.8f, 0.2f}, {0.1f, 0.1f, 0.1f, 1}, "finish", {0, p.size.y / 2, 0});
   if (p.dancepos) {
     GameObject& spot = place(w, root, "dancepos", *p.dancepos, p.rot);
-    spot.set_tag("dancepos");
+    spot.set_tag(tags::kDancePos);
   }
 }
 
 // The level's start point: an "OnLevelStart" object whose "InitialPoint" child is where
-// the checkpoint marker starts. The start component itself comes with the start
-// sequence; a build without it keeps the object and its point.
+// the checkpoint marker starts.
 void build_start(World& w, GameObject& root, const Piece& p) {
   GameObject& o = place(w, root, "OnLevelStart", {}, {});
   GameObject& point = place(w, o, "InitialPoint", p.at, p.rot);
-  const engine::TypeInfo* t = engine::Registry::global().find("OnLevelStart");
-  if (!t || !t->add) return;
-  engine::Component& start = t->add(o);
-  if (const engine::FieldInfo* f = t->field("InitialPoint"); f && f->set_target) f->set_target(&start, 0, &point);
+  auto& start = o.add_component<game::OnLevelStart>();
+  start.InitialPoint = point.ref();
+  // A bicycle level opens on the scene's cut-scene camera for `scene_time`, then hands
+  // the bicycle over; a car level has neither.
+  if (p.scene_time > 0) {
+    start.SceneTime = p.scene_time;
+    if (GameObject* cut = root.is_prototype() ? nullptr : scene_object(w, "CutScene")) start.CutScene = cut->ref();
+  }
 }
 
 void build_walkup(World& w, GameObject& root, const Piece& p) {
@@ -308,12 +338,12 @@ void build_walkup(World& w, GameObject& root, const Piece& p) {
   }
 }
 
-// A volume under the track where whatever falls off lands: the fail component (attached
-// by its name, when the build has it) decides what a fall costs.
+// A volume under the track where whatever falls off lands: the fail component decides
+// what a fall costs.
 void build_fail_zone(World& w, GameObject& root, const Piece& p) {
   GameObject& o = place(w, root, p.name, p.at, p.rot);
   box(o, p.size, true);
-  if (const engine::TypeInfo* t = engine::Registry::global().find("GCFailScript"); t && t->add) t->add(o);
+  o.add_component<game::GCFailScript>();
 }
 
 // The level's own intro: a camera flying the level's path and back. The points stay put
@@ -345,42 +375,16 @@ void build_intro(World& w, GameObject& root, const Piece& p) {
     }
 }
 
-void build_piece(World& w, GameObject& root, const Piece& p, const std::set<std::string>& chained) {
-  switch (p.kind) {
-    case PieceKind::Road:
-    case PieceKind::Ramp: return build_surface(w, root, p);
-    case PieceKind::Zone: return build_zone(w, root, p);
-    case PieceKind::Obstacle: return build_obstacle(w, root, p);
-    case PieceKind::Prop: return build_prop(w, root, p);
-    case PieceKind::Coin: {
-      GameObject& coin = build_pickup(w, root, p, "coin", Primitive::Cylinder, {0.8f, 0.1f, 0.8f}, kGold);
-      coin.get_component<engine::SphereCollider>()->radius = 0.8f;
-      coin.add_component<game::coin_magnet>().speed = p.speed;
-      return;
-    }
-    case PieceKind::Star:
-      build_pickup(w, root, p, "star", Primitive::Sphere, {0.9f, 0.9f, 0.9f}, {1, 0.95f, 0.3f, 1});
-      return;
-    case PieceKind::Magnet:
-      build_pickup(w, root, p, "magnet", Primitive::Box, {0.8f, 0.8f, 0.3f}, {0.8f, 0.1f, 0.1f, 1})
-          .add_component<game::magnet>();
-      return;
-    case PieceKind::Heart:
-      build_pickup(w, root, p, "lifeheart", Primitive::Sphere, {0.8f, 0.8f, 0.4f}, {0.95f, 0.2f, 0.4f, 1});
-      return;
-    case PieceKind::Checkpoint:
-    case PieceKind::Reset: return build_checkpoint(w, root, p);
-    case PieceKind::CpGetter: return build_cpgetter(w, root, p, chained);
-    case PieceKind::Hammer: return build_hammer(w, root, p);
-    case PieceKind::ExplosiveBarrel: return build_explosive_barrel(w, root, p);
-    case PieceKind::DecoCar: return build_deco_car(w, root, p);
-    case PieceKind::Rotator: return build_rotator(w, root, p);
-    case PieceKind::Spinner: return build_spinner(w, root, p);
-    case PieceKind::Finish: return build_finish(w, root, p);
-    case PieceKind::Start: return build_start(w, root, p);
-    case PieceKind::WalkUp: return build_walkup(w, root, p);
-    case PieceKind::FailZone: return build_fail_zone(w, root, p);
-    case PieceKind::Intro: return build_intro(w, root, p);
+}  // namespace pieces
+
+namespace {
+
+void link_cpgetters(GameObject& root, const std::vector<Piece>& pieces) {
+  for (const Piece& p : pieces) {
+    if (p.kind != PieceKind::CpGetter || p.next.empty()) continue;
+    GameObject* self = root.find_child(p.name);
+    GameObject* next = root.find_child(p.next);
+    if (self && next) self->get_component<game::cpgetter>()->NExtcp = next->ref();
   }
 }
 
@@ -392,15 +396,21 @@ std::string template_name(int mode, int index) {
   return buf;
 }
 
+// A checkpoint of the second kind that another one names as its next waits hidden.
+std::vector<Piece> with_chains_marked(std::vector<Piece> pieces) {
+  std::set<std::string> chained;
+  for (const Piece& p : pieces)
+    if (p.kind == PieceKind::CpGetter && !p.next.empty()) chained.insert(p.next);
+  for (Piece& p : pieces) p.chained = chained.count(p.name) > 0;
+  return pieces;
+}
+
 engine::TemplatePtr make_level_template(const LevelInfo& level) {
-  auto pieces = std::make_shared<const std::vector<Piece>>(level.pieces);
+  auto pieces = std::make_shared<const std::vector<Piece>>(with_chains_marked(level.pieces));
   return std::make_shared<engine::Template>(template_name(level.mode, level.index), [pieces](GameObject& root) {
     World& w = root.world();
     World::BuildScope scope(w);
-    std::set<std::string> chained;
-    for (const Piece& p : *pieces)
-      if (p.kind == PieceKind::CpGetter && !p.next.empty()) chained.insert(p.next);
-    for (const Piece& p : *pieces) build_piece(w, root, p, chained);
+    for (const Piece& p : *pieces) piece_kind_info(p.kind).build(w, root, p);
     link_cpgetters(root, *pieces);
   });
 }

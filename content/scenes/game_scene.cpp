@@ -17,7 +17,7 @@
 namespace content::scenes {
 namespace {
 
-using jam::add_button;
+
 using jam::add_panel;
 
 engine::Binding gm_call(game::GameManager& gm, const char* op, engine::Value arg = {}) {
@@ -27,7 +27,7 @@ engine::Binding gm_call(game::GameManager& gm, const char* op, engine::Value arg
 void add_panels(engine::World& w, engine::GameObject& canvas, game::GameManager& gm) {
   engine::GameObject& ui = w.create_object("GameUI", &canvas);
   gm.LevelIndicator = add_text(w, ui, "LevelIndicator", "LEVEL : 1", 56, {760, 30, 400, 80});
-  add_button(w, ui, "Pause", {1760, 30, 130, 110}, "II").on_click = {gm_call(gm, "Pause", true)};
+  add_caption_button(w, ui, "Pause", {1760, 30, 130, 110}, "II").on_click = {gm_call(gm, "Pause", true)};
   add_text(w, ui, "Hint", "Swipe a car along its length", 36, {660, 990, 600, 60});
   gm.GameUI = ui.ref();
 
@@ -39,24 +39,24 @@ void add_panels(engine::World& w, engine::GameObject& canvas, game::GameManager&
   engine::GameObject& win = add_panel(w, canvas, "WinUI", "dim_background", false);
   add_image(w, win, "Box", "popup_box", {560, 220, 800, 600});
   add_text(w, win, "Title", "PARKING CLEARED!", 64, {610, 280, 700, 120});
-  add_button(w, win, "Next", {760, 450, 400, 130}, "NEXT").on_click = {gm_call(gm, "NextLevel")};
-  add_button(w, win, "Retry", {620, 620, 300, 110}, "REPLAY").on_click = {gm_call(gm, "RetryLevel")};
-  add_button(w, win, "Home", {1000, 620, 300, 110}, "HOME").on_click = {gm_call(gm, "LoadMenu")};
+  add_caption_button(w, win, "Next", {760, 450, 400, 130}, "NEXT").on_click = {gm_call(gm, "NextLevel")};
+  add_caption_button(w, win, "Retry", {620, 620, 300, 110}, "REPLAY").on_click = {gm_call(gm, "RetryLevel")};
+  add_caption_button(w, win, "Home", {1000, 620, 300, 110}, "HOME").on_click = {gm_call(gm, "LoadMenu")};
   gm.WinUI = win.ref();
 
   // After a failure the selection is unchanged, so NextLevel is the one that replays it.
   engine::GameObject& fail = add_panel(w, canvas, "FailUI", "dim_background", false);
   add_image(w, fail, "Box", "popup_box", {560, 220, 800, 600});
   add_text(w, fail, "Title", "OUCH! LEVEL FAILED", 64, {610, 280, 700, 120});
-  add_button(w, fail, "Retry", {760, 450, 400, 130}, "RETRY").on_click = {gm_call(gm, "NextLevel")};
-  add_button(w, fail, "Home", {760, 620, 400, 110}, "HOME").on_click = {gm_call(gm, "LoadMenu")};
+  add_caption_button(w, fail, "Retry", {760, 450, 400, 130}, "RETRY").on_click = {gm_call(gm, "NextLevel")};
+  add_caption_button(w, fail, "Home", {760, 620, 400, 110}, "HOME").on_click = {gm_call(gm, "LoadMenu")};
   gm.FailUI = fail.ref();
 
   engine::GameObject& pause = add_panel(w, canvas, "PauseUI", "dim_background", false);
   add_image(w, pause, "Box", "popup_box", {560, 220, 800, 600});
   add_text(w, pause, "Title", "PAUSED", 64, {610, 280, 700, 120});
-  add_button(w, pause, "Resume", {760, 450, 400, 130}, "RESUME").on_click = {gm_call(gm, "Pause", false)};
-  add_button(w, pause, "Home", {760, 620, 400, 110}, "HOME").on_click = {gm_call(gm, "LoadMenu")};
+  add_caption_button(w, pause, "Resume", {760, 450, 400, 130}, "RESUME").on_click = {gm_call(gm, "Pause", false)};
+  add_caption_button(w, pause, "Home", {760, 620, 400, 110}, "HOME").on_click = {gm_call(gm, "LoadMenu")};
   gm.PauseUI = pause.ref();
 }
 

@@ -1,4 +1,5 @@
 // "MainMenu": the menu, mode and level choice, rewards, profile and garage live here.
+#include "content/scenes/look_parts.h"
 #include "content/scenes/main_menu/main_menu_parts.h"
 #include "content/scenes/main_menu/menu_panels.h"
 #include "content/scenes/scenes.h"
@@ -6,6 +7,9 @@
 #include "engine/render/camera.h"
 #include "game/menu/GameMenu.h"
 #include "game/menu/SkyBox_Active.h"
+#include "game/scene_behaviours/SG_10FanRotate.h"
+#include "game/shell/onenableloading.h"
+#include "game/shell/sound_volum_handle.h"
 #include "platform/bicycle/BicycleController.h"
 
 namespace content::scenes {
@@ -13,12 +17,21 @@ namespace {
 
 using namespace main_menu;
 
-void add_music(engine::World& w) {
-  // Loading panels of the menu silence it through onenableloading.GameMusic.
+engine::AudioSource& add_music(engine::World& w) {
   auto& music = w.create_object("GameMusic").add_component<engine::AudioSource>();
   music.clip = {"menu_music", 0};
   music.loop = true;
   music.play_on_awake = true;
+  return music;
+}
+
+// The menu music stops on the level loading screen, and keeps quiet while the daily
+// reward panel is open (it comes back at the stored sound volume when the panel closes).
+void quiet_music_on_panels(engine::GameObject& root, engine::AudioSource& music) {
+  if (engine::GameObject* loading = root.find_child("Canvas/LoadingPanelGP"))
+    loading->add_component<game::onenableloading>().GameMusic = music;
+  if (engine::GameObject* daily = root.find_child("Canvas/DailyRewardPanel"))
+    daily->add_component<game::sound_volum_handle>().bgmusic = music;
 }
 
 void add_sky(engine::World& w, engine::GameObject& environment) {
@@ -29,6 +42,20 @@ void add_sky(engine::World& w, engine::GameObject& environment) {
   sky.Rain = "sky_rain";
   sky.Night = "sky_night";
   sky.SB_6 = "sky_sunset";
+}
+
+// A windmill on the hill behind the ride; its sails turn a fixed step every frame.
+void add_windmill(engine::World& w, engine::GameObject& environment) {
+  engine::GameObject& mill = w.create_object("Windmill", &environment);
+  mill.transform().set_local_position({9, 0, 30});
+  look(mill, engine::Primitive::Box, {0.6f, 9, 0.6f}, {0.85f, 0.82f, 0.75f, 1}, "windmill_tower", {0, 4.5f, 0});
+  engine::GameObject& sails = w.create_object("Sails", &mill);
+  sails.transform().set_local_position({0, 9, -0.5f});
+  look(sails, engine::Primitive::Box, {0.5f, 8, 0.1f}, {0.95f, 0.95f, 0.95f, 1}, "windmill_sail");
+  look(sails, engine::Primitive::Box, {8, 0.5f, 0.1f}, {0.95f, 0.95f, 0.95f, 1}, "windmill_sail");
+  auto& turn = sails.add_component<game::SG_10FanRotate>();
+  turn.RotateAxis = game::SG_10FanRotate::Axis::Z;
+  turn.speed = 1;
 }
 
 // The background ride crosses the menu camera's view from left to right.
@@ -86,13 +113,14 @@ void build_main_menu(engine::World& w) {
 
   engine::GameObject& environment = w.create_object("Environment", &root);
   add_sky(w, environment);
+  add_windmill(w, environment);
   add_cyclist(w, environment, menu);
   engine::GameObject& garage = w.create_object("Garage", &root);
   garage.transform().set_position({40, 0, 0});
 
   add_cameras(w, root, garage, menu);
   add_canvas(w, root, garage, menu);
-  add_music(w);
+  quiet_music_on_panels(root, add_music(w));
 }
 
 }  // namespace content::scenes

@@ -23,7 +23,7 @@ void add_level_list(engine::World& w, engine::GameObject& panel, engine::GameObj
   for (int i = 0; i < kJamLevelButtons; ++i) {
     const std::string n = std::to_string(i + 1);
     const float x = 330 + static_cast<float>(i % 5) * 260, y = 330 + static_cast<float>(i / 5) * 260;
-    engine::Button& b = jam::add_button(w, list, "Level" + n, {x, y, 220, 220}, n);
+    engine::Button& b = add_caption_button(w, list, "Level" + n, {x, y, 220, 220}, n);
     // Child 1 is the lock picture, as the list expects.
     add_image(w, b.game_object(), "Lock", "lock", {x + 130, y + 130, 80, 80});
     b.on_click = {call(list, "JamParkLevelSelecion", "Level", std::int32_t{i + 1}),
@@ -45,13 +45,13 @@ void build_parking_jam_menu(engine::World& w) {
 
   engine::GameObject& loading = jam::add_loading(w, canvas, "LoadingPanel", kGame);
   add_level_list(w, panel, loading);
-  jam::add_button(w, panel, "Play", {760, 880, 400, 140}, "PLAY").on_click = {call(panel, "MenuManager", "LoadGame")};
-  jam::add_button(w, panel, "MoreGames", {1260, 900, 300, 110}, "MORE GAMES").on_click = {
+  add_caption_button(w, panel, "Play", {760, 880, 400, 140}, "PLAY").on_click = {call(panel, "MenuManager", "LoadGame")};
+  add_caption_button(w, panel, "MoreGames", {1260, 900, 300, 110}, "MORE GAMES").on_click = {
       call(panel, "MenuManager", "MoreGames")};
-  jam::add_button(w, panel, "RateUs", {1590, 900, 280, 110}, "RATE US").on_click = {
+  add_caption_button(w, panel, "RateUs", {1590, 900, 280, 110}, "RATE US").on_click = {
       call(panel, "MenuManager", "RateUs")};
   engine::GameObject& home = jam::add_loading(w, canvas, "LoadingHome", kMainMenu);
-  jam::add_button(w, panel, "Home", {40, 40, 160, 110}, "HOME").on_click = {set_active(home, true)};
+  add_caption_button(w, panel, "Home", {40, 40, 160, 110}, "HOME").on_click = {set_active(home, true)};
 }
 
 }  // namespace content::scenes

@@ -12,7 +12,13 @@ inline constexpr const char* kParkingJamMenu = "ParkingJamMenu";
 
 void build_splash(engine::World& w);
 void build_main_menu(engine::World& w);
+// "GamePlay" holds a car level, or a bicycle level when the player chose the bicycle
+// (stored "cyclemode" 1) for the stunt set, the only set with bicycle levels.
 void build_game_play(engine::World& w);
+void build_car_play(engine::World& w);
+void build_cycle_play(engine::World& w);
+// Whether the stored choice asks for a bicycle level.
+bool bicycle_chosen(engine::World& w);
 void build_game(engine::World& w);
 void build_parking_jam_menu(engine::World& w);
 

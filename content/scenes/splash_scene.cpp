@@ -4,6 +4,7 @@
 
 #include "content/scenes/scenes.h"
 #include "content/scenes/widget_parts.h"
+#include "engine/device/device.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -11,6 +12,7 @@
 #include "game/ads/FirebaseHandler.h"
 #include "game/shell/Loading.h"
 #include "game/shell/OrientaionSetter.h"
+#include "game/shell/quality_set.h"
 
 namespace content::scenes {
 namespace {
@@ -91,12 +93,20 @@ void add_ads_manager(engine::World& w) {
   w.create_object("FirebaseHandler", &root).add_component<game::FirebaseHandler>();
 }
 
+// The quality report of the start-up: the scene hands it the device's memory sizes.
+void add_quality_report(engine::World& w) {
+  auto& quality = w.create_object("QualitySet").add_component<game::quality_set>();
+  quality.lowestramsize = static_cast<float>(w.device().system_memory_mb());
+  quality.graphicmemory = static_cast<float>(w.device().graphics_memory_mb());
+}
+
 }  // namespace
 
 void build_splash(engine::World& w) {
   add_main_camera(w);
   add_ads_manager(w);
   add_loading_panel(w);
+  add_quality_report(w);
 }
 
 }  // namespace content::scenes

@@ -41,6 +41,15 @@ engine::Button& add_image_button(engine::World& w, engine::GameObject& parent, c
   return b;
 }
 
+engine::Button& add_caption_button(engine::World& w, engine::GameObject& parent, const std::string& name,
+                                   engine::LayoutRect rect, const std::string& caption) {
+  engine::GameObject& o = w.create_object(name, &parent);
+  auto& button = o.add_component<engine::Button>();
+  button.set_rect(rect);
+  if (!caption.empty()) add_text(w, o, "label", caption, rect.height * 0.4f, rect);
+  return button;
+}
+
 engine::Binding call(engine::GameObject& target, const char* component, std::string operation, engine::Value arg) {
   // Filled in field by field: GCC 12 at -O3 sees a maybe-uninitialised variant when the
   // argument is moved through the aggregate initialiser.

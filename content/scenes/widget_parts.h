@@ -23,6 +23,9 @@ engine::Slider& add_progress_bar(engine::World& w, engine::GameObject& parent, c
 // A picture that is also a button.
 engine::Button& add_image_button(engine::World& w, engine::GameObject& parent, const std::string& name,
                                  const std::string& sprite, engine::LayoutRect rect, bool active = true);
+// A button drawn by its caption child ("label"), with no picture of its own.
+engine::Button& add_caption_button(engine::World& w, engine::GameObject& parent, const std::string& name,
+                                   engine::LayoutRect rect, const std::string& caption);
 // Calls `operation` of the `component` on `target`, with an optional bound argument.
 engine::Binding call(engine::GameObject& target, const char* component, std::string operation,
                      engine::Value arg = {});

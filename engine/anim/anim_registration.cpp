@@ -6,12 +6,12 @@
 namespace engine {
 
 void register_anim_types() {
-  TypeBuilder<Animator>(Registry::global().add<Animator>("Animator"))
+  REGISTER_TYPE(Registry::global(), Animator)
       .field("speed", &Animator::speed)
       .property(
           "current_state", [](const Animator& a) { return a.current_state(); },
           [](Animator& a, const std::string& s) { a.play(s); });
-  TypeBuilder<Animation>(Registry::global().add<Animation>("Animation")).op("play", &Animation::play_by_name);
+  REGISTER_TYPE(Registry::global(), Animation).op("play", &Animation::play_by_name);
 }
 
 }  // namespace engine

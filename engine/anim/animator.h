@@ -67,6 +67,8 @@ class Animator : public Behaviour {
   const std::string& current_state() const { return current_; }
   float state_time() const { return state_time_; }  // seconds into the current state
   bool has_state(const std::string& name) const;
+  // The states as content set them up (their events are checked without playing them).
+  const std::vector<AnimatorState>& states() const { return states_; }
   bool is_in_state(const std::string& name) const { return current_ == name; }
   bool trigger_pending(const std::string& name) const;
 

@@ -5,7 +5,7 @@
 namespace engine {
 
 void register_audio_types() {
-  TypeBuilder<AudioSource>(Registry::global().add<AudioSource>("AudioSource"))
+  REGISTER_TYPE(Registry::global(), AudioSource)
       .field("volume", &AudioSource::volume)
       .field("loop", &AudioSource::loop)
       .field("play_on_awake", &AudioSource::play_on_awake)

@@ -8,17 +8,8 @@
 #include "engine/reflect/registry.h"
 
 namespace engine {
-namespace {
-
-template <class T>
-TypeBuilder<T> builder(const char* name) {
-  return TypeBuilder<T>(Registry::global().add<T>(name));
-}
-
-}  // namespace
-
 void register_physics_types() {
-  builder<Rigidbody>("Rigidbody")
+  REGISTER_TYPE(Registry::global(), Rigidbody)
       .field("mass", &Rigidbody::mass)
       .field("use_gravity", &Rigidbody::use_gravity)
       .field("drag", &Rigidbody::drag)
@@ -42,19 +33,19 @@ void register_physics_types() {
           "is_sleeping", [](const Rigidbody& r) { return r.is_sleeping(); }, [](Rigidbody&, bool) {})
       .op("wake_up", &Rigidbody::wake_up);
 
-  builder<Collider>("Collider")
+  REGISTER_TYPE(Registry::global(), Collider)
       .property(
           "is_trigger", [](const Collider& c) { return c.is_trigger; }, [](Collider& c, bool on) { c.set_trigger(on); })
       .field("center", &Collider::center)
       .op("refresh", &Collider::refresh);
-  builder<BoxCollider>("BoxCollider").base<Collider>().field("size", &BoxCollider::size);
-  builder<SphereCollider>("SphereCollider").base<Collider>().field("radius", &SphereCollider::radius);
-  builder<CapsuleCollider>("CapsuleCollider")
+  REGISTER_TYPE(Registry::global(), BoxCollider).base<Collider>().field("size", &BoxCollider::size);
+  REGISTER_TYPE(Registry::global(), SphereCollider).base<Collider>().field("radius", &SphereCollider::radius);
+  REGISTER_TYPE(Registry::global(), CapsuleCollider)
       .base<Collider>()
       .field("radius", &CapsuleCollider::radius)
       .field("height", &CapsuleCollider::height)
       .field("direction", &CapsuleCollider::direction);
-  builder<MeshCollider>("MeshCollider").base<Collider>().field("convex", &MeshCollider::convex);
+  REGISTER_TYPE(Registry::global(), MeshCollider).base<Collider>().field("convex", &MeshCollider::convex);
 }
 
 }  // namespace engine

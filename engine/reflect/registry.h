@@ -2,7 +2,8 @@
 // Reflection of game components: type names, designer fields, scene references,
 // static fields and the operations that buttons, animations, delayed calls and QA
 // scripts call by name. Every component type registers itself with a static
-// `reflect(TypeBuilder<T>&)` and one `Registry::global().add<T>("Name")` call.
+// `reflect(TypeBuilder<T>&)` and one `REGISTER_TYPE(registry, T)`, which names the
+// class once: its registered name is the class name as written.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -19,6 +20,7 @@ namespace engine {
 
 class Component;
 class GameObject;
+class Template;
 
 enum class FieldKind { Bool, Int, Float, Text, Enum, Vec3, Ref, RefList, Template, TemplateList };
 enum class ArgKind { None, Bool, Int, Float, Text };
@@ -38,6 +40,8 @@ struct FieldInfo {
   // reference takes that type's component on the object. A list grows to reach i.
   // False when the object has no component of the referenced type.
   std::function<bool(Component*, std::size_t, GameObject*)> set_target;
+  // Template fields: the template of entry i (nullptr when empty).
+  std::function<const Template*(const Component*, std::size_t)> template_at;
   // Static fields: back to the value they had when the program started.
   std::function<void()> reset;
 
@@ -120,3 +124,7 @@ TypeInfo& Registry::add(std::string name) {
 }
 
 }  // namespace engine
+
+// Registers class T (written unqualified, as the game names it) under its own name and
+// gives its builder, for registrations that add fields beside T::reflect.
+#define REGISTER_TYPE(registry, T) ::engine::TypeBuilder<T>((registry).add<T>(#T))

@@ -200,6 +200,9 @@ class TypeBuilder {
     f.name = std::move(name);
     f.kind = FieldKind::Template;
     f.count = [](const Component*) -> std::size_t { return 1; };
+    f.template_at = [m](const Component* c, std::size_t) -> const Template* {
+      return (static_cast<const T*>(c)->*m).get();
+    };
     f.get = [m](const Component* c) {
       auto& t = static_cast<const T*>(c)->*m;
       return Value(t ? t->name() : std::string());
@@ -213,6 +216,10 @@ class TypeBuilder {
     f.name = std::move(name);
     f.kind = FieldKind::TemplateList;
     f.count = [m](const Component* c) { return (static_cast<const T*>(c)->*m).size(); };
+    f.template_at = [m](const Component* c, std::size_t i) -> const Template* {
+      auto& list = static_cast<const T*>(c)->*m;
+      return i < list.size() ? list[i].get() : nullptr;
+    };
     reflect_detail::add_field(info_, std::move(f));
     return *this;
   }

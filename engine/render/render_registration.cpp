@@ -6,15 +6,12 @@
 namespace engine {
 
 void register_render_types() {
-  auto& reg = Registry::global();
-  TypeInfo& cam = reg.add<Camera>("Camera");
-  TypeBuilder<Camera>(cam)
+  REGISTER_TYPE(Registry::global(), Camera)
       .field("field_of_view", &Camera::field_of_view)
       .field("depth", &Camera::depth)
       .field("near_clip", &Camera::near_clip)
       .field("far_clip", &Camera::far_clip);
-  TypeInfo& mr = reg.add<MeshRenderer>("MeshRenderer");
-  TypeBuilder<MeshRenderer>(mr).field("size", &MeshRenderer::size).field("material", &MeshRenderer::material);
+  REGISTER_TYPE(Registry::global(), MeshRenderer).field("size", &MeshRenderer::size).field("material", &MeshRenderer::material);
 }
 
 }  // namespace engine

@@ -30,29 +30,55 @@ bool fits(ArgKind kind, const Value& v) {
   return false;
 }
 
-std::string set_active(const Binding& b, GameObject& target, const Value& arg) {
-  bool on = false;
-  if (!value_as_bool(arg, on)) return describe(b) + "SetActive needs a bool argument, got " + value_to_string(arg);
-  target.set_active(on);
-  return {};
+// What a binding reaches: the component and its operation, or the error firing gives.
+struct Resolved {
+  Component* component = nullptr;
+  const OperationInfo* op = nullptr;
+  std::string error;
+};
+
+Resolved resolve(const Binding& b, const Value& arg) {
+  GameObject* target = b.target.get();
+  if (!target || target->destroyed()) return {nullptr, nullptr, describe(b) + "the target object is missing"};
+  if (b.component == "GameObject") {
+    if (b.operation != "SetActive")
+      return {nullptr, nullptr, describe(b) + "GameObject has no operation " + b.operation};
+    bool on = false;
+    if (!value_as_bool(arg, on))
+      return {nullptr, nullptr, describe(b) + "SetActive needs a bool argument, got " + value_to_string(arg)};
+    return {};
+  }
+  Component* c = target->get_component(b.component);
+  if (!c) return {nullptr, nullptr, describe(b) + "no component " + b.component};
+  const TypeInfo* t = Registry::global().find(typeid(*c));
+  const OperationInfo* op = t ? t->operation(b.operation) : nullptr;
+  if (!op) return {nullptr, nullptr, describe(b) + "no operation " + b.operation + " on " + b.component};
+  if (!fits(op->arg, arg))
+    return {nullptr, nullptr, describe(b) + "argument " + value_to_string(arg) + " does not fit"};
+  return {c, op, {}};
 }
 
 }  // namespace
 
+std::string check_binding(const Binding& b) {
+  // A slider or text field passes its value when it fires: only what it reaches is
+  // checked here, not a value that does not exist yet.
+  if (!b.pass_dynamic) return resolve(b, b.argument).error;
+  return resolve(b, b.component == "GameObject" ? Value(true) : Value{}).error;
+}
+
 std::string fire_binding(const Binding& b, const Value& dynamic_value) {
-  GameObject* target = b.target.get();
-  if (!target || target->destroyed()) return describe(b) + "the target object is missing";
   const Value& arg = b.pass_dynamic ? dynamic_value : b.argument;
+  Resolved r = resolve(b, arg);
+  if (!r.error.empty()) return r.error;
   if (b.component == "GameObject") {
-    if (b.operation == "SetActive") return set_active(b, *target, arg);
-    return describe(b) + "GameObject has no operation " + b.operation;
+    bool on = false;
+    value_as_bool(arg, on);
+    b.target->set_active(on);
+    return {};
   }
-  Component* c = target->get_component(b.component);
-  if (!c) return describe(b) + "no component " + b.component;
-  const TypeInfo* t = Registry::global().find(typeid(*c));
-  const OperationInfo* op = t ? t->operation(b.operation) : nullptr;
-  if (!op) return describe(b) + "no operation " + b.operation + " on " + b.component;
-  if (!fits(op->arg, arg)) return describe(b) + "argument " + value_to_string(arg) + " does not fit";
+  Component* c = r.component;
+  const OperationInfo* op = r.op;
   // A bound operation is game code: whatever it throws is reported, never passed on.
   try {
     std::string err = Registry::global().call(*c, b.operation, op->arg == ArgKind::None ? Value{} : arg);

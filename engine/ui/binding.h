@@ -20,4 +20,9 @@ struct Binding {
 // Calls a binding; returns an error text (logged by the caller) or empty on success.
 std::string fire_binding(const Binding& b, const Value& dynamic_value = {});
 
+// Resolves a binding as firing it would (target, component, operation, the bound
+// argument's kind) without calling anything; returns the error firing would give, or
+// empty when it would reach its operation.
+std::string check_binding(const Binding& b);
+
 }  // namespace engine

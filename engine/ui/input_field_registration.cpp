@@ -7,7 +7,7 @@ namespace engine {
 void register_input_field_type() {
   // The base must be known first so "Text" lookups and `expect text` find the field.
   register_ui_types();
-  TypeBuilder<InputField>(Registry::global().add<InputField>("InputField"))
+  REGISTER_TYPE(Registry::global(), InputField)
       .base<Text>()
       .property(
           "text", [](const InputField& f) { return f.text(); },

@@ -6,32 +6,23 @@
 #include "engine/ui/text.h"
 
 namespace engine {
-namespace {
-
-template <class T>
-TypeBuilder<T> builder(const char* name) {
-  return TypeBuilder<T>(Registry::global().add<T>(name));
-}
-
-}  // namespace
-
 void register_ui_types() {
-  builder<Text>("Text").property(
+  REGISTER_TYPE(Registry::global(), Text).property(
       "text", [](const Text& t) { return t.text(); }, [](Text& t, const std::string& s) { t.set_text(s); });
-  builder<TextMesh>("TextMesh")
+  REGISTER_TYPE(Registry::global(), TextMesh)
       .property(
           "text", [](const TextMesh& t) { return t.text(); }, [](TextMesh& t, const std::string& s) { t.set_text(s); });
-  builder<Button>("Button")
+  REGISTER_TYPE(Registry::global(), Button)
       .property(
           "interactable", [](const Button& b) { return b.interactable(); },
           [](Button& b, bool on) { b.set_interactable(on); })
       .op("click", [](Button& b) { b.click(); });
-  builder<Slider>("Slider")
+  REGISTER_TYPE(Registry::global(), Slider)
       .property(
           "value", [](const Slider& s) { return s.value(); }, [](Slider& s, float v) { s.set_value(v); })
       .field("min_value", &Slider::min_value)
       .field("max_value", &Slider::max_value);
-  builder<Image>("Image")
+  REGISTER_TYPE(Registry::global(), Image)
       .property(
           "fill_amount", [](const Image& i) { return i.fill_amount(); },
           [](Image& i, float f) { i.set_fill_amount(f); })

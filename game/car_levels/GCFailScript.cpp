@@ -195,7 +195,7 @@ void GCFailScript::car_zone() {
 void GCFailScript::levelfail() { start_routine(fail_after(kFailSeconds, false)); }
 
 void GCFailScript::levelfaildelaycall() {
-  level_hooks::call(world(), "GCParkingbarScrip", "set_stats");
+  if (auto* score = car_run::live(world(), GCParkingbarScrip::inst)) score->set_stats();
   start_routine(fail_after(kDelayedFailSeconds, true));
 }
 
@@ -206,7 +206,10 @@ engine::Routine GCFailScript::fail_after(double real_seconds, bool reset_time) {
   send_fail_event();
 }
 
+// The level-fail event is the level controller's own (FB_fail); a bicycle level
+// without the car controller sends the same event from here.
 void GCFailScript::send_fail_event() {
+  if (GamePlayUI* g = ui()) return g->FB_fail();
   auto& prefs = world().prefs();
   const int mode = prefs.get_int("modeset");
   const char* key = mode == 0 ? "level_number1" : (mode == 1 ? "level_number" : nullptr);

@@ -10,8 +10,8 @@
 #include "engine/math/saturate.h"
 #include "engine/physics/collider.h"
 #include "engine/store/prefs_store.h"
+#include "game/car_levels/GCFailScript.h"
 #include "game/car_levels/car_run_util.h"
-#include "game/car_levels/level_hooks.h"
 
 namespace game {
 
@@ -83,7 +83,7 @@ void GCParkingbarScrip::clocks(float dt) {
   set(timer_text, clock_text(timer1));
   if (timer1 < 0 && !time_up_) {
     time_up_ = true;
-    level_hooks::call(world(), "GCFailScript", "levelfaildelaycall");
+    if (auto* fail = car_run::live(world(), GCFailScript::inst)) fail->levelfaildelaycall();
   }
 }
 

@@ -11,10 +11,12 @@
 #include "engine/math/saturate.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/store/prefs_store.h"
+#include "game/car_levels/OnLevelStart.h"
 #include "game/car_levels/car_run_util.h"
-#include "game/car_levels/level_hooks.h"
 #include "game/car_levels/player_Car.h"
 #include "game/car_levels/rotationset.h"
+#include "game/car_levels/trackcamani.h"
+#include "game/car_levels/trackcamani2.h"
 
 namespace game {
 
@@ -135,10 +137,9 @@ void GamePlayUI::place_checkpoint_marker(engine::GameObject* car_pos) {
   if (!marker) return;
   const engine::GameObject* from = car_pos;
   const std::vector<engine::TemplatePtr>* list = mode_templates();
-  if (const engine::TemplatePtr* tpl = list ? at(*list, template_index()) : nullptr;
-      tpl && *tpl && level_hooks::exists("OnLevelStart"))
-    if (engine::GameObject* point = level_hooks::reference_in(world().inspect(**tpl), "OnLevelStart", "InitialPoint"))
-      from = point;
+  if (const engine::TemplatePtr* tpl = list ? at(*list, template_index()) : nullptr; tpl && *tpl)
+    if (auto* start = world().inspect(**tpl).get_component_in_children<OnLevelStart>(true))
+      if (engine::GameObject* point = start->InitialPoint.get()) from = point;
   if (from) copy_placement(*marker, *from);
 }
 
@@ -170,10 +171,11 @@ void GamePlayUI::zu_skip_function() {
 
 void GamePlayUI::skipsanicall() {
   skipbool = true;
-  if (world().find("new_zu_camera ani track"))
-    level_hooks::call(world(), "trackcamani2", "skipani");
-  else
-    level_hooks::call(world(), "trackcamani", "aniend");
+  if (world().find("new_zu_camera ani track")) {
+    if (auto* path_intro = car_run::live(world(), trackcamani2::instant)) path_intro->skipani();
+  } else if (auto* camera_intro = car_run::live(world(), trackcamani::inst)) {
+    camera_intro->aniend();
+  }
 }
 
 void GamePlayUI::carunlock() {

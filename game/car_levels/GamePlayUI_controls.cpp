@@ -9,6 +9,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/store/prefs_store.h"
 #include "game/ads/AnalyticsGate.h"
+#include "game/car_levels/GCFailScript.h"
 #include "game/car_levels/GamePlayUI.h"
 #include "game/car_levels/car_run_util.h"
 
@@ -88,10 +89,13 @@ void GamePlayUI::OnRestart() {
 }
 
 void GamePlayUI::OnCompleteRestart() {
+  // Restart on the result panel replays the level just won, in whichever set it was won:
+  // only that set's current level goes back, to the level played. Where the win did not
+  // move it on (the last level of a set) it is already there; after a try it was sent
+  // back to the unlock mark, and stays there so a replay cannot unlock the tried level.
   auto& prefs = world().prefs();
-  // Never below the first level: a negative index would leave the deadly set without a level.
-  const int n = prefs.get_int("level_number");
-  prefs.set_int("level_number", n > 0 ? n - 1 : 0);
+  const std::string key = level_key(prefs.get_int("modeset"));
+  if (!key.empty() && Num >= 0 && prefs.get_int(key) > Num) prefs.set_int(key, Num);
   world().load_scene("GamePlay");
 }
 
@@ -180,8 +184,10 @@ void GamePlayUI::Success() { AnalyticsGate::Send(world(), "Success"); }
 // A crash with no life left opens the fail panel and offers the revive, as the fail
 // component does for a crash it is told of with no life left.
 void GamePlayUI::failhook() {
-  level_hooks::call(world(), "GCFailScript", "levelfail");
-  level_hooks::call(world(), "GCFailScript", "failcallcrash");
+  if (auto* fail = car_run::live(world(), GCFailScript::inst)) {
+    fail->levelfail();
+    fail->failcallcrash();
+  }
 }
 
 engine::Routine GamePlayUI::three() {

@@ -19,7 +19,9 @@ void OnLevelStart::on_enable() {
   invoke("CarOn", SceneTime);
 }
 
-void OnLevelStart::CarOn() { level_hooks::call(world(), kBicycleRun, "CarOn"); }
+void OnLevelStart::CarOn() {
+  if (engine::Component* cycle = level_hooks::live(world(), kBicycleRun)) level_hooks::call_on(*cycle, "CarOn");
+}
 
 void OnLevelStart::CutSceneOff() { car_run::show(CutScene, false); }
 

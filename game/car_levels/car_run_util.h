@@ -9,7 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
-#include "game/car_levels/level_hooks.h"
+#include "game/car_levels/GCParkingbarScrip.h"
 
 namespace game::car_run {
 
@@ -41,7 +41,18 @@ const T* at(const std::vector<T>& list, std::int32_t i) {
 
 inline engine::Rigidbody* body_of(engine::GameObject* o) { return o ? o->get_component<engine::Rigidbody>() : nullptr; }
 
+// The live component of a level's type: the one its static instance points to while
+// that is alive, else the first one on an active object (a second fail zone once the
+// one the instance names is gone). nullptr in a level without one.
+template <class T>
+T* live(engine::World& w, const engine::Ref<T>& instance) {
+  if (T* c = instance.get(); c && !c->destroyed() && !c->game_object().destroyed()) return c;
+  return w.find_object_of_type<T>();
+}
+
 // The score component ends the level; a level without one has nothing to complete.
-inline void complete_level(engine::World& w) { level_hooks::call(w, "GCParkingbarScrip", "completecond"); }
+inline void complete_level(engine::World& w) {
+  if (auto* score = live(w, GCParkingbarScrip::inst)) score->completecond();
+}
 
 }  // namespace game::car_run

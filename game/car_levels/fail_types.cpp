@@ -22,6 +22,6 @@ void GCFailScript::reflect(engine::TypeBuilder<GCFailScript>& t) {
       .op("slideroff", &GCFailScript::slideroff);
 }
 
-void register_fail_types(engine::Registry& r) { r.add<GCFailScript>("GCFailScript"); }
+void register_fail_types(engine::Registry& r) { REGISTER_TYPE(r, GCFailScript); }
 
 }  // namespace game

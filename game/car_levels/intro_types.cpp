@@ -9,21 +9,19 @@
 #include "game/car_levels/shakeeffect.h"
 #include "game/car_levels/trackcamani.h"
 #include "game/car_levels/trackcamani2.h"
-#include "platform/timeline/TimelinePlayer.h"
 
 namespace game {
 
 void register_intro_types(engine::Registry& r) {
-  r.add<platform::TimelinePlayer>("TimelinePlayer");
-  r.add<trackcamani>("trackcamani");
-  r.add<trackcamani2>("trackcamani2");
-  r.add<countdown>("countdown");
-  r.add<countaniend>("countaniend");
-  r.add<OnLevelStart>("OnLevelStart");
-  r.add<Cut_Scene_Control>("Cut_Scene_Control");
-  r.add<cammove>("cammove");
-  r.add<shakeeffect>("shakeeffect");
-  r.add<anioff>("anioff");
+  REGISTER_TYPE(r, trackcamani);
+  REGISTER_TYPE(r, trackcamani2);
+  REGISTER_TYPE(r, countdown);
+  REGISTER_TYPE(r, countaniend);
+  REGISTER_TYPE(r, OnLevelStart);
+  REGISTER_TYPE(r, Cut_Scene_Control);
+  REGISTER_TYPE(r, cammove);
+  REGISTER_TYPE(r, shakeeffect);
+  REGISTER_TYPE(r, anioff);
 }
 
 }  // namespace game

@@ -3,15 +3,18 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/log/console.h"
 #include "engine/reflect/registry.h"
 
 namespace game::level_hooks {
 
 namespace {
 
-bool is_of(const engine::Component& c, std::string_view type) {
-  const engine::TypeInfo* t = engine::Registry::global().find(typeid(c));
-  return t && t->is_a(type);
+// A typo in a hook compiles; this line is where it shows.
+bool failed(std::string_view type, std::string_view operation, std::string_view why) {
+  engine::console().log("level hook " + std::string(type) + "." + std::string(operation) + " failed: " +
+                        std::string(why));
+  return false;
 }
 
 }  // namespace
@@ -34,43 +37,36 @@ engine::Component* live(engine::World& world, std::string_view type) {
 }
 
 bool call(engine::World& world, std::string_view type, std::string_view operation) {
+  if (!exists(type)) return failed(type, operation, "no such component type");
   engine::Component* c = live(world, type);
-  if (!c) return false;
-  return engine::Registry::global().call(*c, operation).empty();
-}
-
-engine::Component* component_in(const engine::GameObject& obj, std::string_view type) {
-  for (auto& c : obj.components())
-    if (!c->destroyed() && is_of(*c, type)) return c.get();
-  for (auto& child : obj.children())
-    if (engine::Component* c = component_in(*child, type)) return c;
-  return nullptr;
-}
-
-engine::GameObject* reference(const engine::Component& c, std::string_view field) {
-  const engine::TypeInfo* info = engine::Registry::global().find(typeid(c));
-  const engine::FieldInfo* f = info ? info->field(field) : nullptr;
-  if (!f || !f->is_reference() || !f->target) return nullptr;
-  return f->target(&c, 0);
-}
-
-engine::GameObject* reference_in(const engine::GameObject& obj, std::string_view type, std::string_view field) {
-  const engine::Component* c = component_in(obj, type);
-  return c ? reference(*c, field) : nullptr;
+  return c && call_on(*c, operation);
 }
 
 namespace {
 
-const engine::FieldInfo* plain_field(const engine::Component& c, std::string_view field) {
+std::string type_name(const engine::Component& c) {
+  const engine::TypeInfo* info = engine::Registry::global().find(typeid(c));
+  return info ? info->name : std::string(typeid(c).name());
+}
+
+// A field the hook names: a missing one (or one of another kind) is a fault, said once.
+const engine::FieldInfo* named_field(const engine::Component& c, std::string_view field, bool reference) {
   const engine::TypeInfo* info = engine::Registry::global().find(typeid(c));
   const engine::FieldInfo* f = info ? info->field(field) : nullptr;
-  return f && f->is_plain() && !f->is_static ? f : nullptr;
+  const bool fits = f && (reference ? f->is_reference() && f->target : f->is_plain() && !f->is_static);
+  if (!fits) failed(type_name(c), field, reference ? "no such reference field" : "no such plain field");
+  return fits ? f : nullptr;
 }
 
 }  // namespace
 
+engine::GameObject* reference(const engine::Component& c, std::string_view field) {
+  const engine::FieldInfo* f = named_field(c, field, true);
+  return f ? f->target(&c, 0) : nullptr;
+}
+
 bool get_int(const engine::Component& c, std::string_view field, int& out) {
-  const engine::FieldInfo* f = plain_field(c, field);
+  const engine::FieldInfo* f = named_field(c, field, false);
   if (!f || f->kind != engine::FieldKind::Int || !f->get) return false;
   std::int32_t v = 0;
   if (!engine::value_as_int(f->get(&c), v)) return false;
@@ -79,23 +75,24 @@ bool get_int(const engine::Component& c, std::string_view field, int& out) {
 }
 
 bool set_int(engine::Component& c, std::string_view field, int value) {
-  const engine::FieldInfo* f = plain_field(c, field);
+  const engine::FieldInfo* f = named_field(c, field, false);
   if (!f || f->kind != engine::FieldKind::Int || !f->set) return false;
   return f->set(&c, engine::Value(static_cast<std::int32_t>(value)));
 }
 
 bool call_on(engine::Component& c, std::string_view operation) {
-  if (!engine::Registry::global().find(typeid(c))) return false;
-  return engine::Registry::global().call(c, operation).empty();
+  const engine::TypeInfo* info = engine::Registry::global().find(typeid(c));
+  if (!info) return failed(typeid(c).name(), operation, "type not registered");
+  const std::string error = engine::Registry::global().call(c, operation);
+  return error.empty() || failed(info->name, operation, error);
 }
 
 // ---- the start sequence's helpers ----
 
 bool show_reference(engine::World& world, std::string_view type, std::string_view field, bool on) {
   engine::Component* c = live(world, type);
-  const engine::TypeInfo* info = c ? engine::Registry::global().find(typeid(*c)) : nullptr;
-  const engine::FieldInfo* f = info ? info->field(field) : nullptr;
-  if (!f || !f->is_reference() || !f->target || !f->count) return false;
+  const engine::FieldInfo* f = c ? named_field(*c, field, true) : nullptr;
+  if (!f || !f->count) return false;
   const std::size_t n = f->count(c);
   for (std::size_t i = 0; i < n; ++i)
     if (engine::GameObject* o = f->target(c, i)) o->set_active(on);

@@ -1,8 +1,10 @@
 #pragma once
-// How the car level run reaches the level's own components (the score, the fail and
-// the level-start components, the intro cameras) without knowing their classes: by
-// their registered type name, through reflection. A level that lacks one of them, or
-// a build that does not have the type, simply skips the call.
+// How a car level reaches components that may truly not be there: the bicycle level
+// controller, which shares the fail and level-start components with the car levels but
+// is not part of every build or scene. They are reached by registered type name,
+// through reflection. Components that exist are called through their types instead.
+// No live component is a plain skip; a call that cannot be made (no such type or
+// operation, or the operation failed) writes one line to the console.
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -19,38 +21,32 @@ bool exists(std::string_view type);
 // scenes. nullptr when the type is not registered or none is alive.
 engine::Component* live(engine::World& world, std::string_view type);
 
-// Calls `operation` on the live component of `type`. False when the type is not
-// registered, none is alive or it has no such operation.
+// Calls `operation` on the live component of `type`. False when none is alive (said
+// nowhere) or when the type or operation is unknown (one console line).
 bool call(engine::World& world, std::string_view type, std::string_view operation);
 
-// The first component of `type` on `obj` or below it (inactive children and template
-// prototypes included); nullptr when there is none.
-engine::Component* component_in(const engine::GameObject& obj, std::string_view type);
-
-// The object a reference field of a component holds; nullptr when the field does not
-// exist, is not a reference or is empty.
+// The object a reference field of a component holds; nullptr when it is empty, or (with
+// one console line) when the field does not exist or is not a reference.
 engine::GameObject* reference(const engine::Component& c, std::string_view field);
 
-// The object held by `field` of the first `type` component on `obj` or below it.
-engine::GameObject* reference_in(const engine::GameObject& obj, std::string_view type, std::string_view field);
-
-// Reads a whole-number field of a component into `out`; false when the field does not
-// exist or holds no whole number.
+// Reads a whole-number field of a component into `out`; false when the field holds no
+// whole number, or (with one console line) does not exist.
 bool get_int(const engine::Component& c, std::string_view field, int& out);
 
-// Writes a whole-number field of a component; false when the field does not exist or
-// does not take the number.
+// Writes a whole-number field of a component; false when it does not take the number,
+// or (with one console line) does not exist.
 bool set_int(engine::Component& c, std::string_view field, int value);
 
-// Calls `operation` on that very component. False when its type is not registered or
-// has no such operation.
+// Calls `operation` on that very component. False, with one console line, when its
+// type is not registered or the operation is unknown or fails.
 bool call_on(engine::Component& c, std::string_view operation);
 
 
 // ---- the start sequence's helpers ----
 
 // Shows or hides every object a reference (or reference list) field of the live
-// component of `type` holds. False when there is no such component or field.
+// component of `type` holds. False when there is no such component (said nowhere) or
+// field (one console line).
 bool show_reference(engine::World& world, std::string_view type, std::string_view field, bool on);
 
 }  // namespace game::level_hooks

@@ -9,10 +9,11 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/store/prefs_store.h"
 #include "engine/ui/button.h"
+#include "game/car_levels/GCFailScript.h"
 #include "game/car_levels/GamePlayUI.h"
 #include "game/car_levels/car_run_util.h"
-#include "game/car_levels/level_hooks.h"
 #include "game/car_levels/rotationset.h"
+#include "game/car_levels/track_tags.h"
 #include "platform/vehicle/DriveButton.h"
 #include "platform/vehicle/SmoothFollow.h"
 #include "platform/vehicle/VehicleCamera.h"
@@ -24,6 +25,8 @@ using car_run::enable;
 using car_run::show;
 
 namespace {
+
+namespace tags = track_tags;
 
 // Stunt zones slow the whole game down so the jump can be watched.
 constexpr float kStuntTimeScale = 0.7f;
@@ -70,36 +73,36 @@ void player_Car::on_trigger_enter(engine::Collider& other) {
   const std::string tag = zone.tag();
   GamePlayUI* g = ui();
 
-  if (tag == "lifeheart" && g) {
+  if (tag == tags::kLifeHeart && g) {
     zone.set_active(false);
     g->lifes_int += 1;
     if (auto* t = g->lives_txt.get()) t->set_text(std::to_string(g->lifes_int));
     if (g->lifes_int == 1) show(g->heart1, true);
     if (g->lifes_int == 2) show(g->heart2, true);
   }
-  if (tag == "start_stunt") {
+  if (tag == tags::kStartStunt) {
     stunt_follow_camera(true);
     set_time_scale(world(), kStuntTimeScale);
   }
-  if (tag == "End_stunt") {
+  if (tag == tags::kEndStunt) {
     set_time_scale(world(), 1);
     stunt_follow_camera(false);
   }
-  if (tag == "stunton") {
+  if (tag == tags::kStuntOn) {
     enable(anicam.get(), true);
     enable(orgcam.get(), false);
     set_time_scale(world(), kStuntTimeScale);
   }
-  if (tag == "stuntoff") {
+  if (tag == tags::kStuntOff) {
     set_time_scale(world(), 1);
     enable(anicam.get(), false);
     enable(orgcam.get(), true);
   }
-  if (tag == "Finish") finish(zone);
-  if (tag == "Animation") cut_scene(zone, cutscen, "rewaard");
-  if (tag == "Animationn") cut_scene(zone, cutscen2, "Rewaarrd");
-  if (tag == "nos") start_routine(nos_block());
-  if (tag == "Stunt") engine::console().log("Stunt");
+  if (tag == tags::kFinish) finish(zone);
+  if (tag == tags::kAnimation) cut_scene(zone, cutscen, "rewaard");
+  if (tag == tags::kAnimationn) cut_scene(zone, cutscen2, "Rewaarrd");
+  if (tag == tags::kNos) start_routine(nos_block());
+  if (tag == tags::kStunt) engine::console().log("Stunt");
 }
 
 void player_Car::finish(engine::GameObject& zone) {
@@ -151,14 +154,14 @@ void player_Car::on_collision_enter(const engine::Collision& c) {
   engine::GameObject* other = c.game_object;
   if (!other) return;
   const std::string tag = other->tag();
-  if (tag == "Hurdle") crash();
-  if (tag == "Barrier") {
+  if (tag == tags::kHurdle) crash();
+  if (tag == tags::kBarrier) {
     if (auto* body = get_component<engine::Rigidbody>()) {
       body->add_force({0, Speed, 0});
       body->add_force({0, 0, 300});
     }
   }
-  if (tag == "Football" || tag == "Bottle" || tag == "Barrel") {
+  if (tag == tags::kFootball || tag == tags::kBottle || tag == tags::kBarrel) {
     if (auto* body = other->get_component<engine::Rigidbody>()) {
       body->add_force(transform().forward() * 5000.f * world().time().delta_time(), engine::ForceMode::VelocityChange);
       engine::console().log("FootBallHit");
@@ -184,7 +187,7 @@ void player_Car::crash() {
 }
 
 void player_Car::failcrash() {
-  level_hooks::call(world(), "GCFailScript", "failcallcrash");
+  if (auto* fail = car_run::live(world(), GCFailScript::inst)) fail->failcallcrash();
   show(deathobj, false);
   if (GamePlayUI* g = ui()) g->Resetorg();
   follow_car(true);

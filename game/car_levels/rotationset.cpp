@@ -10,10 +10,13 @@
 #include "engine/ui/image.h"
 #include "game/car_levels/GamePlayUI.h"
 #include "game/car_levels/car_run_util.h"
+#include "game/car_levels/track_tags.h"
 
 namespace game {
 
 namespace {
+
+namespace tags = track_tags;
 
 constexpr float kDefaultGrip = 1000;
 constexpr float kDefaultDownforce = 55000;
@@ -77,32 +80,32 @@ bool rotationset::grounded() const {
 void rotationset::on_trigger_enter(engine::Collider& other) {
   engine::GameObject& o = other.game_object();
   // Every entry is checked in turn, so a magnet acts twice: the pull and its indicator.
-  if (o.compare_tag("grip")) gripdown = true;
-  if (o.compare_tag("gg")) {
+  if (o.compare_tag(tags::kGrip)) gripdown = true;
+  if (o.compare_tag(tags::kGg)) {
     gripdown = true;
     tireGrip = kStickyGrip;
     downforce = kStickyDownforce;
   }
-  if (o.compare_tag("lose")) {
+  if (o.compare_tag(tags::kLose)) {
     tireGrip = kDefaultGrip;
     downforce = kDefaultDownforce;
   }
-  if (o.compare_tag("coin")) pick_coin(o);
-  if (o.compare_tag("magnet")) pick_magnet(o);
-  if (o.compare_tag("star")) pick_star(o);
-  if (o.compare_tag("checkpoint")) pick_checkpoint(o);
-  if (o.compare_tag("magnet")) show_magnet_indicator(o);
-  if (o.compare_tag("reset")) reset_point(o);
-  if (o.compare_tag("sideon")) side_ramp();
+  if (o.compare_tag(tags::kCoin)) pick_coin(o);
+  if (o.compare_tag(tags::kMagnet)) pick_magnet(o);
+  if (o.compare_tag(tags::kStar)) pick_star(o);
+  if (o.compare_tag(tags::kCheckpoint)) pick_checkpoint(o);
+  if (o.compare_tag(tags::kMagnet)) show_magnet_indicator(o);
+  if (o.compare_tag(tags::kReset)) reset_point(o);
+  if (o.compare_tag(tags::kSideOn)) side_ramp();
 }
 
 void rotationset::on_trigger_exit(engine::Collider& other) {
   engine::GameObject& o = other.game_object();
-  if (o.compare_tag("lose")) gripdown = false;
-  if (o.compare_tag("rigidon"))
+  if (o.compare_tag(tags::kLose)) gripdown = false;
+  if (o.compare_tag(tags::kRigidOn))
     if (auto* rb = rigid.get()) rb->angular_drag = kGroundDrag;
   // Once out of a "rigidoff" volume the car tumbles freely in the air for the rest of the run.
-  if (o.compare_tag("rigidoff")) rigidbodybool = true;
+  if (o.compare_tag(tags::kRigidOff)) rigidbodybool = true;
 }
 
 void rotationset::pick_coin(engine::GameObject& coin) {
@@ -247,12 +250,16 @@ void rotationset::ground_and_air() {
   if (platform::VehicleController* cc = CarControl.get(); cc && rb)
     rb->add_relative_torque({0, cc->steerInput * cc->gasInput * static_cast<float>(cc->direction), 0},
                             engine::ForceMode::Acceleration);
+  const bool first_airborne_frame = inairtime == 0;
   inairtime += scale;
   if (rb) rb->angular_drag = kAirDrag;
   gripdown = false;
   if (!rigidbodybool && rb) {
     if (inairtime > 0.05f && inairtime <= 1) rb->set_constraints(rb->constraints() | kRotationFlags);
-    if (inairtime >= 1) clear_rotation_lock();
+    // At normal speed the first airborne frame already counts 1, and the lock comes off in that
+    // same frame. In a slow motion the count passes 1 only later: the lock then holds until a
+    // wheel lands (or the side-ramp check frees it), so the car cannot turn and land tilted.
+    if (first_airborne_frame && inairtime >= 1) clear_rotation_lock();
   }
   timer = 0;
 }

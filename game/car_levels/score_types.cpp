@@ -52,8 +52,8 @@ void GCParkingbarScrip::reflect(engine::TypeBuilder<GCParkingbarScrip>& t) {
 }
 
 void register_score_types(engine::Registry& r) {
-  r.add<GCParkingbarScrip>("GCParkingbarScrip");
-  r.add<OnOpenCalls>("OnOpenCalls");
+  REGISTER_TYPE(r, GCParkingbarScrip);
+  REGISTER_TYPE(r, OnOpenCalls);
 }
 
 }  // namespace game

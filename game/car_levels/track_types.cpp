@@ -19,31 +19,29 @@
 #include "game/car_levels/rotation.h"
 #include "game/car_levels/rotation1.h"
 #include "game/car_levels/rotationset.h"
-#include "platform/tween/PositionShake.h"
 
 namespace game {
 
 void register_track_types(engine::Registry& r) {
-  r.add<rotationset>("rotationset");
-  r.add<coin_magnet>("coin_magnet");
-  r.add<cpgetter>("cpgetter");
-  r.add<endpartiii>("endpartiii");
-  r.add<HammerSc>("HammerSc");
-  r.add<OnHitSound>("OnHitSound");
-  r.add<ExplosionForce>("ExplosionForce");
-  r.add<Car_Active>("Car_Active");
-  r.add<chk_triggers>("chk_triggers");
-  r.add<magnet>("magnet");
-  r.add<highlighteroff>("highlighteroff");
-  r.add<TrafficTrigger>("TrafficTrigger");
-  r.add<aircontrol>("aircontrol");
-  r.add<nos>("nos");
-  r.add<NoS_On>("NoS_On");
-  r.add<Race_UpDown>("Race_UpDown");
-  r.add<SetRotationOnLanding>("SetRotationOnLanding");
-  r.add<rotation>("rotation");
-  r.add<rotation1>("rotation1");
-  r.add<platform::PositionShake>("PositionShake");
+  REGISTER_TYPE(r, rotationset);
+  REGISTER_TYPE(r, coin_magnet);
+  REGISTER_TYPE(r, cpgetter);
+  REGISTER_TYPE(r, endpartiii);
+  REGISTER_TYPE(r, HammerSc);
+  REGISTER_TYPE(r, OnHitSound);
+  REGISTER_TYPE(r, ExplosionForce);
+  REGISTER_TYPE(r, Car_Active);
+  REGISTER_TYPE(r, chk_triggers);
+  REGISTER_TYPE(r, magnet);
+  REGISTER_TYPE(r, highlighteroff);
+  REGISTER_TYPE(r, TrafficTrigger);
+  REGISTER_TYPE(r, aircontrol);
+  REGISTER_TYPE(r, nos);
+  REGISTER_TYPE(r, NoS_On);
+  REGISTER_TYPE(r, Race_UpDown);
+  REGISTER_TYPE(r, SetRotationOnLanding);
+  REGISTER_TYPE(r, rotation);
+  REGISTER_TYPE(r, rotation1);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/menu/CoinsCounter.h"
 #include "game/menu/GameMenu.h"
 #include "game/menu/On_Enable_1st.h"
+#include "game/menu/RideChoice.h"
 #include "game/menu/SkyBox_Active.h"
 #include "game/menu/SkyBox_Chg.h"
 #include "game/menu/onenablePSelection.h"
@@ -12,14 +13,15 @@
 namespace game {
 
 void register_menu_types(engine::Registry& r) {
-  r.add<GameMenu>("GameMenu");
-  r.add<stars_levelbtn>("stars_levelbtn");
-  r.add<SkyBox_Chg>("SkyBox_Chg");
-  r.add<SkyBox_Active>("SkyBox_Active");
-  r.add<On_Enable_1st>("On_Enable_1st");
-  r.add<onenablePSelection>("onenablePSelection");
-  r.add<Cars_On>("Cars_On");
-  r.add<CoinsCounter>("CoinsCounter");
+  REGISTER_TYPE(r, GameMenu);
+  REGISTER_TYPE(r, stars_levelbtn);
+  REGISTER_TYPE(r, SkyBox_Chg);
+  REGISTER_TYPE(r, SkyBox_Active);
+  REGISTER_TYPE(r, On_Enable_1st);
+  REGISTER_TYPE(r, onenablePSelection);
+  REGISTER_TYPE(r, Cars_On);
+  REGISTER_TYPE(r, CoinsCounter);
+  REGISTER_TYPE(r, RideChoice);
 }
 
 }  // namespace game

@@ -11,10 +11,10 @@ namespace game {
 void register_profile_types(engine::Registry& r) {
   // The name entries of the profile screens are the first text inputs of the game.
   engine::register_input_field_type();
-  r.add<Profile_Chnage>("Profile_Chnage");
-  r.add<profile_start>("profile_start");
-  r.add<profilescript>("profilescript");
-  r.add<numberplat>("numberplat");
+  REGISTER_TYPE(r, Profile_Chnage);
+  REGISTER_TYPE(r, profile_start);
+  REGISTER_TYPE(r, profilescript);
+  REGISTER_TYPE(r, numberplat);
 }
 
 }  // namespace game

@@ -9,11 +9,11 @@
 namespace game {
 
 void register_reward_types(engine::Registry& r) {
-  r.add<Mydailyreward>("Mydailyreward");
-  r.add<rewardtimecalculator>("rewardtimecalculator");
-  r.add<zu_rewards>("zu_rewards");
-  r.add<zu_cardopen>("zu_cardopen");
-  r.add<Collect_Card>("Collect_Card");
+  REGISTER_TYPE(r, Mydailyreward);
+  REGISTER_TYPE(r, rewardtimecalculator);
+  REGISTER_TYPE(r, zu_rewards);
+  REGISTER_TYPE(r, zu_cardopen);
+  REGISTER_TYPE(r, Collect_Card);
 }
 
 }  // namespace game

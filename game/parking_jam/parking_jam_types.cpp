@@ -16,6 +16,7 @@
 #include "game/parking_jam/People.h"
 #include "game/parking_jam/PlayerControl.h"
 #include "game/parking_jam/ResetPath.h"
+#include "game/parking_jam/ThirdPersonInput.h"
 #include "game/parking_jam/TouchController.h"
 #include "platform/effects/ColorGrading.h"
 #include "platform/path/PathAgent.h"
@@ -25,6 +26,7 @@
 namespace game {
 
 void register_parking_jam_types(engine::Registry& r) {
+  REGISTER_TYPE(r, ThirdPersonInput);
   r.add<JamParkLevelSelecion>("JamParkLevelSelecion");
   r.add<GameManager>("GameManager");
   r.add<MenuManager>("MenuManager");

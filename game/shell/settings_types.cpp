@@ -13,15 +13,15 @@
 namespace game {
 
 void register_settings_types(engine::Registry& r) {
-  r.add<controlsscript>("controlsscript");
-  r.add<sound_volum_handle>("sound_volum_handle");
-  r.add<Soundschange>("Soundschange");
-  r.add<soundplay>("soundplay");
-  r.add<sound_play_ani>("sound_play_ani");
-  r.add<Btn_Click>("Btn_Click");
-  r.add<ON_H>("ON_H");
-  r.add<quality_set>("quality_set");
-  r.add<PP_URL>("PP_URL");
+  REGISTER_TYPE(r, controlsscript);
+  REGISTER_TYPE(r, sound_volum_handle);
+  REGISTER_TYPE(r, Soundschange);
+  REGISTER_TYPE(r, soundplay);
+  REGISTER_TYPE(r, sound_play_ani);
+  REGISTER_TYPE(r, Btn_Click);
+  REGISTER_TYPE(r, ON_H);
+  REGISTER_TYPE(r, quality_set);
+  REGISTER_TYPE(r, PP_URL);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // vehicle controller reads `pressed`; the game reads it as the nitro button's state.
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/ui/binding.h"
 #include "engine/ui/widget.h"
 
@@ -22,5 +23,21 @@ class DriveButton : public engine::Widget {
 
   bool interactable = true;
 };
+
+// Whether the button a reference holds is pressed (false for an empty reference).
+inline bool is_pressed(const engine::Ref<DriveButton>& b) {
+  const DriveButton* d = b.get();
+  return d && d->pressed;
+}
+
+// A button follows a held value: pressed while the value is above 0.
+inline void press_while_held(const engine::Ref<DriveButton>& b, float value) {
+  DriveButton* d = b.get();
+  if (!d) return;
+  if (value > 0)
+    d->press();
+  else
+    d->release();
+}
 
 }  // namespace platform

@@ -20,21 +20,6 @@ namespace {
 
 constexpr std::size_t slot(DriveControl c) { return static_cast<std::size_t>(c); }
 
-bool is_pressed(const engine::Ref<DriveButton>& b) {
-  const DriveButton* d = b.get();
-  return d && d->pressed;
-}
-
-// A button follows the hold: pressed while the value is above 0.
-void follow(const engine::Ref<DriveButton>& b, float value) {
-  DriveButton* d = b.get();
-  if (!d) return;
-  if (value > 0)
-    d->press();
-  else
-    d->release();
-}
-
 }  // namespace
 
 VehicleController::VehicleController() = default;
@@ -52,10 +37,10 @@ void VehicleController::hold(DriveControl control, float value) {
   value = control == DriveControl::Steer ? std::clamp(value, -1.f, 1.f) : std::clamp(value, 0.f, 1.f);
   hold_[slot(control)] = value;
   switch (control) {
-    case DriveControl::Gas: follow(gasButton, value); break;
-    case DriveControl::Brake: follow(brakeButton, value); break;
-    case DriveControl::Handbrake: follow(handbrakeButton, value); break;
-    case DriveControl::Nitro: follow(NOSButton, value); break;
+    case DriveControl::Gas: press_while_held(gasButton, value); break;
+    case DriveControl::Brake: press_while_held(brakeButton, value); break;
+    case DriveControl::Handbrake: press_while_held(handbrakeButton, value); break;
+    case DriveControl::Nitro: press_while_held(NOSButton, value); break;
     case DriveControl::Steer: break;  // the steering buttons have no bindings of their own
   }
 }

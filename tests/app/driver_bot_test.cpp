@@ -17,9 +17,11 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "platform/vehicle/VehicleController.h"
+#include "app/bot/level_drive.h"
 #include "app/session.h"
 #include "app_fixture.h"
 #include "content/levels/level_catalogue.h"
+#include "content/levels/level_stats.h"
 #include "engine/store/prefs_store.h"
 #include "game/car_levels/GamePlayUI.h"
 #include "support/test_car.h"
@@ -361,70 +363,49 @@ TEST(DriverBot, ReadsTheLevelKeyOfEachMode) {
 
 // ---- the shipped levels --------------------------------------------------------------
 
-// One shipped level, started from the stored choice as the menu leaves it, driven by
-// the bot until its finish fires. The intro is skipped as a player would after a look.
-struct LevelDrive {
-  explicit LevelDrive(const content::levels::LevelInfo& level) : session(options(dir.path())) {
-    engine::PrefsStore& prefs = session.prefs();
-    prefs.set_int("modeset", level.mode);
-    prefs.set_int(app::bot::level_key(level.mode), level.index);
-    prefs.set_int("MNum", 0);
-    session.boot();
-    engine::World& w = *session.world();
-    w.load_scene_now(w.build_index_of("GamePlay"));
-  }
-  static app::SessionOptions options(const std::filesystem::path& dir) {
-    app::SessionOptions o;
-    o.data_dir = dir;
-    return o;
-  }
-  bool drive(double seconds) {
-    app::bot::DriverBot bot(*session.world());
-    const int fps = session.fps();
-    for (int f = 0; f < static_cast<int>(seconds * fps); ++f) {
-      bot.step();
-      session.frames(1);
-      for (auto& e : bot.take_events()) events.push_back(e);
-      if (f == 3 * fps && held(bot)) skip_intro();
-      if (bot.finished()) return true;
-      target = bot.follower().target();
-      points = bot.follower().route().size();
-      if (auto* car = bot.car()) at = car->game_object().transform().position();
-    }
-    return false;
-  }
-  static bool held(const app::bot::DriverBot& bot) {
-    auto* body = bot.car() ? bot.car()->game_object().get_component<engine::Rigidbody>() : nullptr;
-    return body && body->is_kinematic();
-  }
-  static void skip_intro() {
-    if (game::GamePlayUI* ui = game::GamePlayUI::inst.get()) ui->skipsanicall();
-  }
-  std::string where() const {
-    std::ostringstream s;
-    s << "heading for point " << target << " of " << points << ", car at " << at.x << ", " << at.y << ", " << at.z;
-    for (auto& e : events) s << "\n  " << e.text;
-    return s.str();
-  }
+// The sanitizer build runs ten times slower; there a sample of the levels is driven
+// (the first, every fifth and the last of each set), which still goes through every
+// kind of segment, and the order of difficulty is left to the plain build.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSampleOnly = true;
+#else
+constexpr bool kSampleOnly = false;
+#endif
 
-  app_test::TempDir dir;
-  app::Session session;
-  std::vector<BotEvent> events;
-  std::size_t target = 0, points = 0;
-  Vec3 at;
-};
+bool sampled(const content::levels::LevelInfo& level, std::size_t set_size) {
+  return level.index % 5 == 0 || static_cast<std::size_t>(level.index) + 1 == set_size;
+}
 
-TEST(DriverBot, DrivesEveryShippedLevelToItsFinish) {
+// Every level of the three sets, driven by the bot from the stored choice as the menu
+// leaves it: each reaches its finish without a reset or a crash, every deadly level
+// finishes well inside the time trial's clock, and each set gets harder in order.
+TEST(DriverBot, DrivesEveryShippedLevelToItsFinishHarderInOrder) {
+  // The time trial gives 300 s; the bot must leave at least this much of it.
+  constexpr double kTimeTrialSeconds = 300, kTimeTrialMargin = 100;
+  const std::size_t per_set[] = {21, 21, 16};
   const auto& levels = content::levels::all_levels();
-  if (levels.empty()) GTEST_SKIP() << "no car level is shipped in this build";
+  std::vector<float> figures[3];
   for (const content::levels::LevelInfo& level : levels) {
-    SCOPED_TRACE(level.file + " (mode " + std::to_string(level.mode) + ", level " + std::to_string(level.index) + ")");
+    SCOPED_TRACE(level.file);
     ASSERT_FALSE(level.route.empty());
-    LevelDrive d(level);
-    EXPECT_TRUE(d.drive(240)) << d.where();
+    if (kSampleOnly && !sampled(level, per_set[level.mode])) continue;
+    app_test::TempDir dir;
+    const app::bot::LevelDriveResult run = app::bot::drive_level(level, dir.path(), 240);
+    EXPECT_TRUE(run.finished) << run.where;
     // The line is laid so that a careful driver needs neither the reset nor a crash.
-    for (const BotEvent& e : d.events)
-      EXPECT_TRUE(e.kind != BotEvent::Kind::Reset && e.kind != BotEvent::Kind::PutBack) << e.text << "\n" << d.where();
+    EXPECT_EQ(run.resets + run.put_backs, 0) << run.where;
+    if (level.mode == 1) {
+      EXPECT_LE(run.seconds, kTimeTrialSeconds - kTimeTrialMargin);
+    }
+    figures[level.mode].push_back(content::levels::difficulty(content::levels::level_stats(level), run.seconds));
+  }
+  for (int mode = 0; mode < 3; ++mode) {
+    SCOPED_TRACE("set " + std::to_string(mode));
+    if (kSampleOnly) continue;
+    EXPECT_EQ(figures[mode].size(), per_set[mode]) << "a level file is missing or was left out";
+    for (std::size_t i : content::levels::difficulty_drops(figures[mode]))
+      ADD_FAILURE() << "level " << i + 1 << " is easier than level " << i << ": " << figures[mode][i] << " after "
+                    << figures[mode][i - 1];
   }
 }
 

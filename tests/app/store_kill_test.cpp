@@ -117,10 +117,16 @@ TEST(StoreKills, EveryGameActionIsStoredWholeWhereverTheKillComes) {
   for (int k = 1; k <= total; k += stride) {
     SCOPED_TRACE("killed after disk write " + std::to_string(k) + " of " + std::to_string(total));
     app_test::TempDir dir;
-    EXPECT_EQ(play_killed_at(dir.path(), k), -1);
+    // How many writes a run makes depends on how the writer thread merges waiting
+    // groups, so a late kill point may lie past the end of this run.
+    const bool finished = play_killed_at(dir.path(), k) >= 0;
     engine::SqlitePrefsStore s(dir.path() / "progress.db");
     EXPECT_TRUE(s.moved_aside_to().empty());
-    reached.insert(check_whole(s));
+    const int got = check_whole(s);
+    if (finished) {
+      EXPECT_EQ(got, 3) << "a run that ended normally keeps everything";
+    }
+    reached.insert(got);
   }
   EXPECT_GE(reached.size(), 3u) << "the kills should fall between the actions too";
 }

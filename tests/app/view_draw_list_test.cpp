@@ -208,11 +208,53 @@ TEST(ViewDrawList, BannersSitAtTheirSidesOfTheCanvas) {
     EXPECT_NEAR(r.height, h, 0.01f);
   }
   // The full-width banner spans the canvas; nothing is ever larger than it.
-  EXPECT_NEAR(app::view::banner_rect(platform::AdSize::anchored_adaptive_full_width(true), P::Bottom).width, 1920, 0.01f);
+  EXPECT_NEAR(app::view::banner_rect(platform::AdSize::anchored_adaptive_full_width(true), P::Bottom).width, 1920,
+              0.01f);
   engine::LayoutRect huge = app::view::banner_rect({5000, 5000}, P::Center);
   EXPECT_FLOAT_EQ(huge.width, 1920);
   EXPECT_FLOAT_EQ(huge.height, 1080);
   EXPECT_FLOAT_EQ(huge.x, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A 3D text (a car's plate) shows as a label where it sits in the picture, smaller
+// farther off; behind the camera or off the picture it is not drawn.
+TEST(ViewDrawList, WorldTextIsALabelWhereItSitsInThePicture) {
+  TestWorld w;
+  w->create_object("Camera").add_component<engine::Camera>();
+  struct Case {
+    Vec3 at;
+    bool drawn;
+  };
+  float near_size = 0;
+  for (Case c : {Case{{0, 0, 5}, true}, Case{{0, 0, 10}, true}, Case{{0, 0, -5}, false}, Case{{50, 0, 5}, false}}) {
+    auto& o = w->create_object("Plate");
+    o.transform().set_position(c.at);
+    o.add_component<engine::TextMesh>().set_text("Rosa");
+    DrawList d = build_draw_list(w.world());
+    ASSERT_EQ(d.ui.size(), c.drawn ? 1u : 0u) << c.at.x << " " << c.at.z;
+    if (c.drawn) {
+      const app::view::UiItem& u = d.ui.front();
+      EXPECT_EQ(u.text, "Rosa");
+      EXPECT_NEAR(u.rect.x + u.rect.width / 2, app::view::kCanvasWidth / 2, 0.5f);
+      EXPECT_NEAR(u.rect.y + u.rect.height / 2, app::view::kCanvasHeight / 2, 0.5f);
+      if (near_size == 0) near_size = u.font_size;
+      else EXPECT_NEAR(u.font_size, near_size / 2, 0.01f) << "twice as far, half as tall";
+    }
+    w->destroy(o);
+    w.frames(1);
+  }
+  // A camera with no height to its view (scene data gone wrong) draws no label.
+  auto* cam = w->find_object_of_type<engine::Camera>();
+  cam->orthographic = true;
+  cam->orthographic_size = 0;
+  auto& plate = w->create_object("Plate");
+  plate.transform().set_position({0, 0, 5});
+  plate.add_component<engine::TextMesh>().set_text("Rosa");
+  EXPECT_TRUE(build_draw_list(w.world()).ui.empty());
 }
 
 }  // namespace

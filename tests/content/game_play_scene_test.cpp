@@ -74,13 +74,14 @@ TEST_F(GamePlayScene, EveryReferenceOfTheControllerIsSet) {
   EXPECT_EQ(ui->levels.size(), 21u);
   EXPECT_EQ(ui->levelsdeadly.size(), 21u);
   EXPECT_EQ(ui->levels2.size(), 16u);
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_TRUE(ui->levels[static_cast<std::size_t>(i)]);
-    EXPECT_TRUE(ui->levelsdeadly[static_cast<std::size_t>(i)]);
-    EXPECT_TRUE(ui->levels2[static_cast<std::size_t>(i)]);
+  // Every level button of the menu has its track.
+  for (std::size_t i = 0; i < 21; ++i) {
+    EXPECT_TRUE(ui->levels[i]) << i;
+    EXPECT_TRUE(ui->levelsdeadly[i]) << i;
+    if (i < 16) {
+      EXPECT_TRUE(ui->levels2[i]) << i;
+    }
   }
-  // A level that is not shipped leaves its entry empty.
-  EXPECT_FALSE(ui->levels[20]);
   for (const char* name : {"Car Pos", "ScoreSystem", "FailSystem", "ani cams", "Sounds/COUNT 3", "Sounds/COUNT 2",
                            "Sounds/COUNT 1", "DanceStage/dancepos", "aircontrol", "Sounds/RaceSound", "Sounds/COUNT GO"})
     EXPECT_NE(ui->game_object().find_child(name), nullptr) << name;
@@ -182,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, GamePlayLevels,
                                            Pick{2, 0}, Pick{2, 1}, Pick{2, 2}));
 
 TEST_F(GamePlayScene, ALevelWithoutAFileCreatesNothingAndNothingBreaks) {
-  load(0, 15);
+  // A stored level number past the last shipped level (an old or edited save).
+  load(0, 21);
   ASSERT_NE(ui, nullptr);
   EXPECT_EQ(ui->levels_handler->child_count(), 0u);
   EXPECT_TRUE(ui->CarModle[0]->active_self());

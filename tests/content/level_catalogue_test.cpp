@@ -3,6 +3,7 @@
 // and every level builds into a track whose driving line ends past its finish.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -23,9 +24,11 @@ namespace {
 TEST(ShippedLevels, EveryFileLoadsWithoutAnError) {
   auto levels = content::levels::load_levels(std::string(content::data_dir()) + "/levels");
   for (auto& l : engine::console().lines()) EXPECT_NE(l.text.rfind("level data:", 0), 0u) << l.text;
-  EXPECT_GE(levels.size(), 9u);
+  // Every level button of the menu's three sets has its track.
+  const int per_set[] = {21, 21, 16};
+  EXPECT_EQ(levels.size(), 58u);
   for (int mode = 0; mode < 3; ++mode)
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < per_set[mode]; ++i) {
       const LevelInfo* l = content::levels::find_level(mode, i);
       ASSERT_NE(l, nullptr) << "mode " << mode << " level " << i + 1;
       EXPECT_FALSE(l->title.empty());
@@ -35,33 +38,36 @@ TEST(ShippedLevels, EveryFileLoadsWithoutAnError) {
   EXPECT_EQ(content::levels::find_level(5, 0), nullptr);
 }
 
-TEST(ShippedLevels, TogetherTheyUseEveryTagAndTrackComponent) {
+TEST(ShippedLevels, EveryTagAndTrackComponentComesInSeveralLevels) {
   content::register_types();
   testing_support::TestWorld w;
-  std::set<std::string> tags, types;
+  std::map<std::string, int> tags, types;  // name -> in how many levels
   std::vector<engine::TemplatePtr> keep;  // the world knows a prototype by its template
   for (const LevelInfo& l : content::levels::all_levels()) {
     keep.push_back(content::levels::make_level_template(l));
     engine::GameObject& root = w->inspect(*keep.back());
+    std::set<std::string> level_tags, level_types;
     std::vector<engine::GameObject*> todo{&root};
     while (!todo.empty()) {
       engine::GameObject* o = todo.back();
       todo.pop_back();
-      tags.insert(o->tag());
-      if (o->name() == "OnLevelStart" && o->find_child("InitialPoint")) types.insert("OnLevelStart object");
+      level_tags.insert(o->tag());
+      if (o->name() == "OnLevelStart" && o->find_child("InitialPoint")) level_types.insert("OnLevelStart object");
       for (auto& c : o->components())
-        if (const engine::TypeInfo* t = engine::Registry::global().find(typeid(*c))) types.insert(t->name);
+        if (const engine::TypeInfo* t = engine::Registry::global().find(typeid(*c))) level_types.insert(t->name);
       for (auto& ch : o->children()) todo.push_back(ch.get());
     }
+    for (const std::string& t : level_tags) ++tags[t];
+    for (const std::string& t : level_types) ++types[t];
   }
   for (const char* tag : {"lifeheart", "start_stunt", "End_stunt", "stunton", "stuntoff", "Finish", "Animation",
                           "Animationn", "nos", "Stunt", "Hurdle", "Barrier", "Football", "Bottle", "Barrel", "grip",
                           "gg", "lose", "coin", "magnet", "star", "checkpoint", "reset", "sideon", "sideoff",
                           "rigidon", "rigidoff", "dancepos"})
-    EXPECT_TRUE(tags.count(tag)) << tag;
+    EXPECT_GE(tags[tag], 2) << tag;
   for (const char* type : {"coin_magnet", "magnet", "cpgetter", "HammerSc", "OnHitSound", "Car_Active", "rotation",
                            "rotation1", "chk_triggers", "OnLevelStart object"})
-    EXPECT_TRUE(types.count(type)) << type;
+    EXPECT_GE(types[type], 2) << type;
 }
 
 // The finish of every level is a trigger box the car can drive into, and the route

@@ -32,7 +32,8 @@ std::string level(const std::string& intro, const std::string& extra_piece = "")
   "pieces": [
     {"kind": "road", "name": "Road", "at": [0, -0.25, 50], "size": [12, 0.5, 120]},
     {"kind": "finish", "name": "Finish", "at": [0, 2.5, 100]})" +
-         extra_piece + R"(],
+         extra_piece + R"(,
+    {"kind": "fail_zone", "name": "FailFloor", "at": [0, -14, 50], "size": [200, 4, 300]}],
   "route": [{"at": [0, 0, 20], "speed_kmh": 50}, {"at": [0, 0, 120], "speed_kmh": 40}]})";
 }
 

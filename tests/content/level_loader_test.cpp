@@ -25,7 +25,8 @@ std::string good_level(const std::string& extra_piece = "", const std::string& r
     {"kind": "ramp", "name": "Kick", "at": [0, 1, 30], "rot": [-15, 0, 0], "size": [12, 0.5, 12]},
     {"kind": "coin", "at": [0, 0.9, 10]},
     {"kind": "finish", "name": "Finish", "at": [0, 2.5, 100]})" +
-         extra_piece + R"(
+         extra_piece + R"(,
+    {"kind": "fail_zone", "name": "FailFloor", "at": [0, -14, 50], "size": [200, 4, 300]}
   ],
   "route": [{"at": [0, 0, 20], "speed_kmh": 50}, {"at": )" +
          route_end + R"(, "speed_kmh": 40, "brake": true}]})";
@@ -39,7 +40,7 @@ TEST(LevelLoader, AGoodFileGivesItsPiecesAndRoute) {
   ASSERT_TRUE(load.level) << load.error;
   const auto& l = *load.level;
   EXPECT_EQ(l.title, "Test");
-  ASSERT_EQ(l.pieces.size(), 6u);
+  ASSERT_EQ(l.pieces.size(), 7u);
   EXPECT_EQ(l.pieces[1].kind, PieceKind::Ramp);
   EXPECT_FLOAT_EQ(l.pieces[1].rot.x, -15);
   EXPECT_EQ(l.pieces[2].name, "coin_3");  // unnamed pieces are named by kind and place
@@ -71,7 +72,10 @@ const std::string kFile = "level data: mode0/level_01.json: ";
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenLevel,
     ::testing::Values(
-        BadCase{"not json", "{\"title\": ", kFile + "level: (file): not valid JSON"},
+        BadCase{"not json", "{\"title\": ", kFile + "level: (file): not valid JSON at line 1, column 11"},
+        BadCase{"a bare word", "{ broken", kFile + "level: (file): not valid JSON at line 1, column 3"},
+        BadCase{"a syntax error further down", "{\"title\": \"x\",\n  \"pieces\": [\n    {\"kind\": road}]}",
+                kFile + "level: (file): not valid JSON at line 3, column 14"},
         BadCase{"not an object", "[1, 2]", kFile + "level: (file): must be a JSON object"},
         BadCase{"no title", R"({"pieces": [], "route": []})", kFile + "level: title: missing"},
         BadCase{"unknown top field", R"({"title": "x", "piece": []})", kFile + "level: piece: unknown field"},
@@ -94,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                 good_level(R"(, {"kind": "zone", "at": [0, 0, 0], "size": [1, 1, 1], "tag": "finish"})"),
                 kFile +
                     "pieces[4]: tag: unknown tag \"finish\"; must be one of \"Animation\", \"Animationn\", "
-                    "\"End_stunt\", \"Finish\", \"Stunt\", \"checkpoint\", \"coin\", \"gg\", \"grip\", "
+                    "\"End_stunt\", \"Finish\", \"FreeStyleAnimObj\", \"Stunt\", \"checkpoint\", \"coin\", \"gg\", \"grip\", "
                     "\"lifeheart\", \"lose\", \"magnet\", \"nos\", \"reset\", \"rigidoff\", \"rigidon\", "
                     "\"sideoff\", \"sideon\", \"star\", \"start_stunt\", \"stuntoff\", \"stunton\""},
         BadCase{"zone without tag", good_level(R"(, {"kind": "zone", "at": [0, 0, 0], "size": [1, 1, 1]})"),
@@ -126,6 +130,16 @@ INSTANTIATE_TEST_SUITE_P(
                 kFile + "level: pieces: no finish (a \"finish\" piece or a zone tagged \"Finish\")"},
         BadCase{"route ends before the finish", good_level("", "[0, 0, 90]"),
                 kFile + "route[1]: at: the route must end past the finish pieces[3] \"Finish\""},
+        BadCase{"a road with no fail zone under it",
+                good_level(R"(, {"kind": "road", "name": "Far", "at": [0, -0.25, 400], "size": [12, 0.5, 40]})"),
+                kFile + "pieces[4] \"Far\": at: no fail zone below the ground at (-26 m, 360 m): lay one under the "
+                        "whole track, 20 m wider than the road"},
+        BadCase{"a checkpoint beside the route", good_level(R"(, {"kind": "checkpoint", "name": "Aside", "at": [20, 1.5, 60]})"),
+                kFile + "pieces[4] \"Aside\": at: off the route (20 m from it): it cannot be reached"},
+        BadCase{"a checkpoint past the finish", good_level(R"(, {"kind": "checkpoint", "name": "Late", "at": [0, 1.5, 110]})"),
+                kFile + "pieces[4] \"Late\": at: after the finish along the route: it cannot be reached"},
+        BadCase{"a finish off the route", good_level("", "[20, 0, 120]"),
+                kFile + "pieces[3] \"Finish\": at: off the route (16 m from it)"},
         BadCase{"route too short",
                 R"({"title": "x", "pieces": [{"kind": "finish", "at": [0, 0, 0]}], "route": [{"at": [0, 0, 5], "speed_kmh": 1}]})",
                 kFile + "level: route: must be a list of at least 2 points"},
@@ -160,8 +174,8 @@ TEST(LevelLoader, SlotsComeFromThePath) {
     EXPECT_FALSE(content::levels::level_slot_from_path(bad, mode, index)) << bad;
 }
 
-// A folder with one good and two bad files: the bad ones are logged once each and
-// left out, the good one loads.
+// A folder with one good file and bad entries of every sort: each bad one is logged
+// once and left out, the good one loads.
 TEST(LevelLoader, BadFilesInAFolderAreLoggedAndLeftOut) {
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() / "stuntworks_level_loader_test";
@@ -171,12 +185,27 @@ TEST(LevelLoader, BadFilesInAFolderAreLoggedAndLeftOut) {
   std::ofstream(dir / "mode0" / "level_01.json") << good_level();
   std::ofstream(dir / "mode0" / "level_02.json") << "{ broken";
   std::ofstream(dir / "mode2" / "stray.json") << good_level();
+  std::ofstream(dir / "mode2" / "level_01.json~") << good_level();
+  std::ofstream(dir / "README.md") << "notes";
+  fs::create_directories(dir / "mode0" / "level_03.json");
+  fs::create_directories(dir / "old");
+  std::ofstream(dir / "old" / "level_01.json") << good_level();
+  fs::create_symlink(dir / "gone.json", dir / "mode0" / "level_04.json");
   auto levels = content::levels::load_levels(dir.string());
   ASSERT_EQ(levels.size(), 1u);
   EXPECT_EQ(levels[0].index, 0);
-  const std::string bad = "level data: " + (dir / "mode0" / "level_02.json").generic_string() + ": level: (file): not valid JSON";
-  EXPECT_EQ(engine::console().count_line(bad), 1u);
-  EXPECT_TRUE(engine::console().contains_text("stray.json: level: (file): not a level file name"));
+  auto line = [&](const fs::path& p, const std::string& what) {
+    return engine::console().count_line("level data: " + p.generic_string() + ": level: " + what);
+  };
+  EXPECT_EQ(line(dir / "mode0" / "level_02.json", "(file): not valid JSON at line 1, column 3"), 1u);
+  const std::string not_a_level = "(file): not a level file name (modeN/level_NN.json)";
+  EXPECT_EQ(line(dir / "mode2" / "stray.json", not_a_level), 1u);
+  EXPECT_EQ(line(dir / "mode2" / "level_01.json~", not_a_level), 1u);
+  const std::string folder = "(folder): a folder among the level files (levels are modeN/level_NN.json)";
+  EXPECT_EQ(line(dir / "mode0" / "level_03.json", folder), 1u);
+  EXPECT_EQ(line(dir / "old", folder), 1u);
+  EXPECT_EQ(line(dir / "mode0" / "level_04.json", "(file): cannot be read (not a regular file)"), 1u);
+  EXPECT_FALSE(engine::console().contains_text("README.md"));
   fs::remove_all(dir);
   EXPECT_TRUE(content::levels::load_levels(dir.string()).empty());
   EXPECT_EQ(engine::console().count_line("level data: " + dir.string() + ": levels: (folder): cannot be read"), 1u);

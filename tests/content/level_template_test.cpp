@@ -41,7 +41,8 @@ const char* kEveryKind = R"({"title": "All", "pieces": [
   {"kind": "spinner", "name": "Spin", "at": [12, 2, 40], "axes": "xz"},
   {"kind": "finish", "name": "Finish", "at": [0, 2.5, 100], "dancepos": [0, 0.6, 105]},
   {"kind": "start", "at": [0, 1.5, 0]},
-  {"kind": "walkup", "name": "WalkUp", "at": [-20, 1.5, 40]}],
+  {"kind": "walkup", "name": "WalkUp", "at": [-20, 1.5, 40]},
+  {"kind": "fail_zone", "name": "FailFloor", "at": [0, -14, 50], "size": [200, 4, 300]}],
   "route": [{"at": [0, 0, 20], "speed_kmh": 50}, {"at": [0, 0, 110], "speed_kmh": 40}]})";
 
 struct Expect {

@@ -233,3 +233,18 @@ TEST_F(MainMenuScene, TheCyclistSetsOff) {
 }
 
 }  // namespace
+
+namespace {
+
+// The windmill behind the ride turns its sails a degree a frame about their own z axis.
+TEST_F(MainMenuScene, TheWindmillsSailsTurnEveryFrame) {
+  engine::GameObject* sails = w->find("MainMenu/Environment/Windmill/Sails");
+  ASSERT_NE(sails, nullptr);
+  const float before = sails->transform().local_euler_angles().z;
+  w.frames(30);
+  float turned = sails->transform().local_euler_angles().z - before;
+  if (turned < 0) turned += 360;
+  EXPECT_NEAR(turned, 30, 0.1f);
+}
+
+}  // namespace

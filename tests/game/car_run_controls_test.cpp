@@ -167,15 +167,34 @@ TEST_F(CarRun, NextAndHomeBothGoToTheMenu) {
   }
 }
 
-TEST_F(CarRun, CompleteRestartStepsTheDeadlyLevelBackButNotBelowTheFirst) {
-  for (int stored : {3, 0}) {
-    prefs("level_number", stored);
+TEST_F(CarRun, CompleteRestartReplaysTheLevelJustWonInItsOwnSetOnly) {
+  struct Case {
+    int mode;
+    const char* key;
+    int after_win;  // the set's current level once the win was stored
+    int expected;   // after restart
+  };
+  // Level 3 was won; the other sets' current levels (7) must not move.
+  for (Case c : {Case{0, "level_number1", 4, 3}, Case{1, "level_number", 4, 3}, Case{2, "level_number2", 4, 3},
+                 Case{0, "level_number1", 3, 3},    // the last level of a set does not move on
+                 Case{2, "level_number2", 1, 1}}) {  // a try sent it back to the unlock mark
+    SCOPED_TRACE(c.key);
+    for (const char* k : {"level_number1", "level_number", "level_number2"}) prefs(k, 7);
+    prefs("modeset", c.mode);
+    prefs(c.key, 3);
     use_build_list();
     w.frames(1);
+    ASSERT_EQ(ui->Num, 3);
+    prefs(c.key, c.after_win);
     ui->OnCompleteRestart();
-    w.frames(1);
-    EXPECT_EQ(pref("level_number"), stored > 0 ? stored - 1 : 0);
+    w.frames(2);  // the new scene and its start step
     EXPECT_EQ(w->active_scene().name(), "GamePlay");
+    EXPECT_EQ(pref(c.key), c.expected);
+    for (const char* k : {"level_number1", "level_number", "level_number2"}) {
+      if (std::string(k) == c.key) continue;
+      EXPECT_EQ(pref(k), 7) << k;
+    }
+    EXPECT_EQ(ui->Num, c.expected) << "the new run plays that level";
   }
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // A small car level for the run's tests: the controller with its panels, markers,
 // level holders and templates, two car models (body, box, wreck piece, track
-// triggers, player component) and stand-ins for the level's score, fail and start
-// components while those are not part of the build. Completions are counted either
-// way: by the stand-in, or by watching the real score component hide its panel.
+// triggers, player component) and the level's score, fail and start components.
+// Completions are counted by watching the score component hide its panel.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,7 +19,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ads/AdmobAdsManager.h"
+#include "game/car_levels/GCFailScript.h"
+#include "game/car_levels/GCParkingbarScrip.h"
 #include "game/car_levels/GamePlayUI.h"
+#include "game/car_levels/OnLevelStart.h"
 #include "game/car_levels/player_Car.h"
 #include "game/car_levels/rotationset.h"
 #include "game/game_types.h"
@@ -31,13 +33,6 @@ namespace car_run_test {
 
 // The level completions the run asked for since the last reset.
 inline int completions = 0;
-
-// Stands in for the score component while none is built in.
-class ScoreProbe : public engine::Behaviour {
- public:
-  void completecond() { ++completions; }
-  static void reflect(engine::TypeBuilder<ScoreProbe>& t) { t.op("completecond", &ScoreProbe::completecond); }
-};
 
 // The real score component hides its in-level panel on every completion: the watch
 // counts each hiding and shows the panel again for the next one.
@@ -51,36 +46,6 @@ class CompletionWatch : public engine::Behaviour {
     p->set_active(true);
   }
 };
-
-// Takes a life as the fail component does on a crash.
-class FailProbe : public engine::Behaviour {
- public:
-  void failcallcrash() {
-    if (auto* g = game::GamePlayUI::inst.get()) g->lifes_int -= 1;
-  }
-  static void reflect(engine::TypeBuilder<FailProbe>& t) { t.op("failcallcrash", &FailProbe::failcallcrash); }
-};
-
-// The level-start component's start point.
-class StartProbe : public engine::Behaviour {
- public:
-  engine::Ref<engine::GameObject> InitialPoint;
-  static void reflect(engine::TypeBuilder<StartProbe>& t) { t.field("InitialPoint", &StartProbe::InitialPoint); }
-};
-
-// Registers the stand-in under the real name unless the real component is built in.
-// True when the stand-in is the one registered.
-template <class Probe>
-bool use_probe(const char* name) {
-  auto& r = engine::Registry::global();
-  if (const engine::TypeInfo* t = r.find(name)) return t->type == typeid(Probe);
-  r.add<Probe>(name);
-  return true;
-}
-
-inline engine::Component& add_by_name(engine::GameObject& o, const char* type) {
-  return engine::Registry::global().find(type)->add(o);
-}
 
 struct Car {
   engine::GameObject* obj = nullptr;
@@ -101,14 +66,8 @@ struct CarRun : ::testing::Test {
   game::GamePlayUI* ui = nullptr;
   std::vector<Car> cars;
   platform::Analytics* sdk = nullptr;
-  // The stand-in is the score component (else the real one is, with a watch on it).
-  bool score_probe = false;
-
   CarRun() {
     game::register_types();
-    score_probe = use_probe<ScoreProbe>("GCParkingbarScrip");
-    use_probe<FailProbe>("GCFailScript");
-    use_probe<StartProbe>("OnLevelStart");
     completions = 0;
     game::AdmobAdsManager::Check_Firebase = true;
     auto a = std::make_shared<platform::Analytics>(w.world());
@@ -141,8 +100,7 @@ struct CarRun : ::testing::Test {
       auto& point = r.world().create_object("start", &r);
       point.transform().set_position(p);
       point.transform().set_euler_angles({0, 45, 0});
-      auto& c = add_by_name(r, "OnLevelStart");
-      engine::Registry::global().find("OnLevelStart")->field("InitialPoint")->set_target(&c, 0, &point);
+      r.add_component<game::OnLevelStart>().InitialPoint = point.ref();
     });
   }
 
@@ -211,18 +169,14 @@ struct CarRun : ::testing::Test {
     obj("dancepos").set_tag("dancepos");
     w->find("GamePlay/dancepos")->transform().set_position({50, 1, 50});
     add_score();
-    add_by_name(obj("fail"), "GCFailScript");
+    obj("fail").add_component<game::GCFailScript>();
     if (setup) setup(g);
   }
 
-  // The score component; the real one hides its own panel at completion, which the
-  // watch counts.
+  // The score component hides its own panel at completion, which the watch counts.
   void add_score() {
-    engine::Component& score = add_by_name(obj("score"), "GCParkingbarScrip");
-    if (score_probe) return;
     auto& panel = obj("score_rcpanel");
-    const engine::FieldInfo* f = engine::Registry::global().find("GCParkingbarScrip")->field("rcpanel");
-    ASSERT_TRUE(f && f->set_target(&score, 0, &panel));
+    obj("score").add_component<game::GCParkingbarScrip>().rcpanel = panel.ref();
     obj("completion_watch").add_component<CompletionWatch>().panel = panel.ref();
   }
 

@@ -285,7 +285,10 @@ TEST(TrackGroundAndAir, RotationLockInTheAirOnlyInSlowMotion) {
     bool rigidbodybool;
     bool frozen;
   };
-  for (Case c : {Case{1, false, false}, Case{0.4f, false, true}, Case{0.4f, true, false}}) {
+  // The stunt slow motions run at 0.7, 0.5 and 0.4; the lock must hold for the whole jump,
+  // also after the airborne count has passed 1 (the third frame at 0.4, the second at 0.5).
+  for (Case c : {Case{1, false, false}, Case{0.7f, false, true}, Case{0.5f, false, true},
+                 Case{0.4f, false, true}, Case{0.4f, true, false}}) {
     SCOPED_TRACE(testing::Message() << "scale " << c.scale << " rigidbodybool " << c.rigidbodybool);
     CarRig r;
     r.wheels_down(4);
@@ -293,8 +296,11 @@ TEST(TrackGroundAndAir, RotationLockInTheAirOnlyInSlowMotion) {
     r.rs->rigidbodybool = c.rigidbodybool;
     r.w->time().set_time_scale(c.scale);
     r.wheels_down(0);
-    r.w.frames(1);
-    EXPECT_EQ((r.rb->constraints() & engine::kFreezeRotation) == engine::kFreezeRotation, c.frozen);
+    for (int frame = 1; frame <= 8; ++frame) {
+      r.w.frames(1);
+      EXPECT_EQ((r.rb->constraints() & engine::kFreezeRotation) == engine::kFreezeRotation, c.frozen)
+          << "airborne frame " << frame;
+    }
     r.wheels_down(1);
     r.w.frames(1);
     EXPECT_EQ(r.rb->constraints() & engine::kFreezeRotation, 0u) << "landing frees it";

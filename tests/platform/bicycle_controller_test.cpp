@@ -1,9 +1,13 @@
 // The bicycle stand-in: throttle, brake, active control and the follow camera.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/math/quat.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "platform/bicycle/BicycleCamera.h"
 #include "platform/bicycle/BicycleController.h"
 #include "support/test_world.h"
@@ -142,3 +146,116 @@ TEST(BicycleCamera, SettlesBehindItsTargetAndLooksAtIt) {
 }
 
 }  // namespace
+
+// ---- ridden on a road: a dynamic body with gravity ---------------------------------
+
+namespace {
+
+// A road along +z (top at 0) and a bicycle on it as the bicycle levels build one: a
+// wheel sphere it rolls on and a frame box above it.
+struct Road {
+  explicit Road(float length = 400) {
+    auto& road = w->create_object("road");
+    road.transform().set_position({0, -0.25f, length / 2 - 10});
+    road.add_component<engine::BoxCollider>().size = {20, 0.5f, length};
+    auto& o = w->create_object("bike");
+    o.transform().set_position({0, 0.05f, 0});
+    auto& body = o.add_component<engine::Rigidbody>();
+    body.mass = 80;
+    auto& wheel = o.add_component<engine::SphereCollider>();
+    wheel.radius = 0.35f;
+    wheel.center = {0, 0.35f, 0};
+    auto& frame = o.add_component<engine::BoxCollider>();
+    frame.size = {0.5f, 1, 1.3f};
+    frame.center = {0, 1.2f, 0};
+    auto& lean = w->create_object("Lean", &o);
+    bike = &o.add_component<platform::BicycleController>();
+    bike->forward_speed_limit = 12;
+    bike->acceleration = 5;
+    bike->lean_pivot = lean.ref();
+    obj = &o;
+  }
+  void ramp(float z, float length, float degrees) {
+    auto& r = w->create_object("ramp");
+    const float s = std::sin(degrees * 3.14159265f / 180), c = std::cos(degrees * 3.14159265f / 180);
+    r.transform().set_position({0, length / 2 * s - 0.25f * c, z + length / 2 * c});
+    r.transform().set_euler_angles({-degrees, 0, 0});
+    r.add_component<engine::BoxCollider>().size = {20, 0.5f, length};
+  }
+  Vec3 pos() const { return obj->transform().position(); }
+  Vec3 up() const { return obj->transform().up(); }
+
+  TestWorld w;
+  engine::GameObject* obj = nullptr;
+  platform::BicycleController* bike = nullptr;
+};
+
+}  // namespace
+
+TEST(BicycleController, RidesAStraightRoadUprightWithoutFallingOver) {
+  Road r;
+  r.bike->hold(platform::DriveControl::Gas, 1);
+  r.w.run_for(8);
+  EXPECT_NEAR(r.bike->speed, 12, 0.01f);
+  EXPECT_GT(r.pos().z, 60);
+  EXPECT_NEAR(r.pos().x, 0, 0.05f) << "straight on";
+  EXPECT_NEAR(r.pos().y, 0, 0.1f) << "on its wheel, on the road";
+  EXPECT_GT(r.up().y, 0.999f) << "upright";
+  EXPECT_TRUE(r.bike->grounded());
+  r.bike->release_all();
+  r.bike->hold(platform::DriveControl::Brake, 1);
+  r.w.run_for(2);
+  EXPECT_EQ(r.bike->speed, 0);
+  EXPECT_GT(r.up().y, 0.999f) << "still upright at a stop";
+}
+
+TEST(BicycleController, SteersIntoATurnAndLeansIntoIt) {
+  for (float steer : {1.f, -1.f}) {
+    SCOPED_TRACE(steer);
+    Road r;
+    r.bike->hold(platform::DriveControl::Gas, 1);
+    r.w.run_for(2);
+    r.bike->hold(platform::DriveControl::Steer, steer);
+    r.w.run_for(1);
+    const Vec3 f = r.obj->transform().forward();
+    // About 75 degrees a second at full steer.
+    const float heading = std::atan2(f.x, f.z) * 180 / 3.14159265f;
+    EXPECT_NEAR(heading, 75 * steer, 8);
+    EXPECT_GT(r.pos().x * steer, 1) << "it went that way";
+    EXPECT_GT(r.bike->lean * steer, 20) << "leaning in";
+    EXPECT_GT(r.up().y, 0.999f) << "the body itself stays upright; the lean is the model's";
+    r.bike->hold(platform::DriveControl::Steer, 0);
+    r.w.run_for(1);
+    EXPECT_NEAR(r.bike->lean, 0, 1);
+  }
+}
+
+TEST(BicycleController, ClimbsARampFliesOffItsLipAndLandsOnItsWheels) {
+  Road r;
+  r.ramp(40, 8, 15);
+  r.bike->hold(platform::DriveControl::Gas, 1);
+  bool flew = false;
+  float highest = 0;
+  for (int i = 0; i < 60 * 8; ++i) {
+    r.w.frames(1);
+    if (!r.bike->grounded() && r.pos().z > 47) flew = true;
+    highest = std::max(highest, r.pos().y);
+  }
+  EXPECT_TRUE(flew) << "off the lip";
+  EXPECT_GT(highest, 2.12f) << "higher than the lip (2.07)";
+  EXPECT_TRUE(r.bike->grounded()) << "back on the road";
+  EXPECT_NEAR(r.pos().y, 0, 0.1f);
+  EXPECT_GT(r.up().y, 0.99f) << "level again after the landing";
+  EXPECT_GT(r.bike->speed, 5) << "riding on";
+}
+
+TEST(BicycleController, StopsAgainstAWallInsteadOfPedallingOnThroughIt) {
+  Road r;
+  auto& wall = r.w->create_object("wall");
+  wall.transform().set_position({0, 1, 20});
+  wall.add_component<engine::BoxCollider>().size = {20, 2, 1};
+  r.bike->hold(platform::DriveControl::Gas, 1);
+  r.w.run_for(6);
+  EXPECT_LT(r.pos().z, 19.6f);
+  EXPECT_LT(r.bike->speed, 1.5f) << "the wall stopped it";
+}

@@ -12,6 +12,7 @@
 //     carHit             where magnetised coins fly to
 //     Lights             the head lights, switched off when the countdown ends
 //     Body, Cabin        the looks, in the catalogue car's colour
+//     numberplat         the plate on the tail, showing the player's name
 #include "content/levels/car_catalogue.h"
 #include "content/levels/level_template.h"
 #include "content/scenes/game_play/game_play_parts.h"
@@ -20,8 +21,10 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/store/prefs_store.h"
+#include "engine/ui/text.h"
 #include "game/car_levels/player_Car.h"
 #include "game/car_levels/rotationset.h"
+#include "game/menu/numberplat.h"
 #include "platform/vehicle/DriveButton.h"
 #include "platform/vehicle/SmoothFollow.h"
 #include "platform/vehicle/VehicleCamera.h"
@@ -114,6 +117,12 @@ GameObject& add_car(engine::World& w, GameObject& cars, int index, const cars::C
   GameObject& cabin = child(w, car, "Cabin");
   look(cabin, engine::Primitive::Box, {info.size.x * 0.85f, info.size.y * 0.45f, info.size.z * 0.5f},
        {0.1f, 0.12f, 0.15f, 1}, "glass", {0, 0.1f + info.size.y * 0.775f, -info.size.z * 0.05f});
+
+  // The plate carries the name the player chose in the profile.
+  GameObject& plate = child(w, car, "numberplat", {0, 0.45f, -info.size.z / 2 - 0.03f});
+  look(plate, engine::Primitive::Box, {0.95f, 0.26f, 0.04f}, {0.95f, 0.93f, 0.8f, 1}, "plate");
+  auto& name = plate.add_component<game::numberplat>();
+  name.txt = engine::Ref<engine::TextMesh>(plate.add_component<engine::TextMesh>());
 
   auto& track = car.add_component<game::rotationset>();
   track.DirectionDetector = ahead.ref();

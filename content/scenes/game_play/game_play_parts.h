@@ -57,8 +57,4 @@ void add_score_system(engine::World& w, engine::GameObject& root, engine::GameOb
 // The fail component's object ("FailSystem") and the fail panel ("FailPanel").
 void add_fail_system(engine::World& w, engine::GameObject& root, engine::GameObject& canvas, game::GamePlayUI& ui);
 
-// Attaches a component by its registered type name; nullptr when no such type is
-// registered (yet) in this build.
-engine::Component* attach_if_registered(engine::GameObject& o, const std::string& type);
-
 }  // namespace content::scenes::game_play

@@ -4,7 +4,6 @@
 #include "content/levels/level_template.h"
 #include "content/scenes/game_play/game_play_parts.h"
 #include "content/scenes/main_menu/menu_panels.h"
-#include "engine/reflect/registry.h"
 
 namespace content::scenes::game_play {
 
@@ -16,12 +15,6 @@ void add_level_holders(engine::World& w, engine::GameObject& root, game::GamePla
   ui.levels = levels::level_templates(0, main_menu::kStuntLevels);
   ui.levelsdeadly = levels::level_templates(1, main_menu::kDeadlyLevels);
   ui.levels2 = levels::level_templates(2, main_menu::kMode2Levels);
-}
-
-engine::Component* attach_if_registered(engine::GameObject& o, const std::string& type) {
-  const engine::TypeInfo* t = engine::Registry::global().find(type);
-  if (!t || !t->add) return nullptr;
-  return &t->add(o);
 }
 
 }  // namespace content::scenes::game_play

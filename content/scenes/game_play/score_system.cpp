@@ -124,9 +124,8 @@ void add_score_system(engine::World& w, engine::GameObject& root, engine::GameOb
   TextRef clock_text;
   engine::GameObject& clock = add_time_trial_clock(w, canvas, ui, clock_text);
   engine::GameObject& holder = w.create_object("ScoreSystem", &root);
-  auto* score = dynamic_cast<game::GCParkingbarScrip*>(attach_if_registered(holder, kScore));
-  if (!score) return;
-  fill_score(*score, panel, clock, std::move(clock_text), ui);
+  auto& score = holder.add_component<game::GCParkingbarScrip>();
+  fill_score(score, panel, clock, std::move(clock_text), ui);
   panel.panel->add_component<game::OnOpenCalls>().on_open = {call(holder, kScore, "complete_call_Zu")};
 }
 

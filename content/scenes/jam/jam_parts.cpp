@@ -10,13 +10,6 @@ engine::GameObject& add_panel(engine::World& w, engine::GameObject& parent, cons
   return add_image(w, parent, name, sprite, {0, 0, 1920, 1080}, shown).game_object();
 }
 
-engine::Button& add_button(engine::World& w, engine::GameObject& parent, const std::string& name,
-                           engine::LayoutRect rect, const std::string& caption) {
-  engine::Button& b = add_image_button(w, parent, name, "button", rect);
-  if (!caption.empty()) add_text(w, b.game_object(), "label", caption, rect.height * 0.4f, rect);
-  return b;
-}
-
 engine::GameObject& add_loading(engine::World& w, engine::GameObject& parent, const std::string& name,
                                 const char* scene) {
   engine::GameObject& panel = add_panel(w, parent, name, "loading_background", false);

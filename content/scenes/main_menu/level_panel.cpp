@@ -65,27 +65,23 @@ LevelButton add_level_button(engine::World& w, engine::GameObject& grid, game::G
   button.set_interactable(false);
   button.on_click = {menu_call(menu, "LevelSelection", std::int32_t{n})};
 
-  add_image(w, o, "select", inset(r, -10, -10, r.width + 20, r.height + 20), "level_highlight").set_active(false);
-  add_image(w, o, "thumb", inset(r, 10, 10, r.width - 20, r.height - 60), "level_thumb_" + num);
-  add_image(w, o, "frame", r, "level_frame");
-  add_label(w, o, "number", inset(r, 10, 20, r.width - 20, 60), num, 48);
+  add_image(w, o, "select", "level_highlight", inset(r, -10, -10, r.width + 20, r.height + 20), false);
+  add_image(w, o, "thumb", "level_thumb_" + num, inset(r, 10, 10, r.width - 20, r.height - 60));
+  add_image(w, o, "frame", "level_frame", r);
+  add_text(w, o, "number", num, 48, inset(r, 10, 20, r.width - 20, 60));
   engine::GameObject* stars[3] = {};
+  auto star_rect = [&](int s) { return inset(r, 20 + 45.f * static_cast<float>(s), 120, 40, 40); };
+  for (int s = 0; s < 3; ++s) add_image(w, o, "starslot" + std::to_string(s + 1), "star_empty", star_rect(s));
   for (int s = 0; s < 3; ++s)
-    add_image(w, o, "starslot" + std::to_string(s + 1), inset(r, 20 + 45.f * static_cast<float>(s), 120, 40, 40),
-              "star_empty");
-  for (int s = 0; s < 3; ++s) {
-    stars[s] = &add_image(w, o, "star" + std::to_string(s + 1), inset(r, 20 + 45.f * static_cast<float>(s), 120, 40, 40),
-                          "star_full");
-    stars[s]->set_active(false);
-  }
+    stars[s] = &add_image(w, o, "star" + std::to_string(s + 1), "star_full", star_rect(s), false).game_object();
   const engine::LayoutRect lock_rect = inset(r, 35, 35, 100, 100);
-  engine::GameObject& lock = add_image(w, o, "lock", lock_rect, "level_lock");
+  engine::GameObject& lock = add_image(w, o, "lock", "level_lock", lock_rect).game_object();
   // A locked level offers one play of it.
   auto& try_button = lock.add_component<engine::Button>();
   try_button.set_rect(lock_rect);
   try_button.on_click = {menu_call(menu, "LevelTry_Rewardvideo", std::int32_t{n}),
                          menu_call(menu, "lvltry2", std::int32_t{n})};
-  if (set == Set::Deadly) add_image(w, o, "deadlybadge", inset(r, r.width - 50, -10, 60, 60), "skull_badge");
+  if (set == Set::Deadly) add_image(w, o, "deadlybadge", "skull_badge", inset(r, r.width - 50, -10, 60, 60));
 
   auto& starsbtn = o.add_component<game::stars_levelbtn>();
   starsbtn.star1 = stars[0]->ref();
@@ -123,7 +119,7 @@ void add_environment_strip(engine::World& w, engine::GameObject& panel) {
                             {"Night", "NIGHT", "Sky_Night"},     {"FreeMode", "FREE", "Sky_FreeMode"}};
   float x = 300;
   for (const Choice& c : choices) {
-    add_button(w, strip, c.name, {x, 880, 150, 90}, c.caption).on_click = {
+    add_caption_button(w, strip, c.name, {x, 880, 150, 90}, c.caption).on_click = {
         engine::Binding{sky.game_object().ref(), "SkyBox_Chg", c.operation, {}}};
     x += 170;
   }
@@ -133,7 +129,7 @@ void add_environment_strip(engine::World& w, engine::GameObject& panel) {
 
 LevelGrids add_level_panel(engine::World& w, engine::GameObject& canvas, game::GameMenu& menu) {
   engine::GameObject& panel = add_panel(w, canvas, "careerlevelPanel", "level_background", false);
-  add_label(w, panel, "Title", {660, 60, 600, 100}, "SELECT LEVEL", 64);
+  add_text(w, panel, "Title", "SELECT LEVEL", 64, {660, 60, 600, 100});
 
   LevelGrids grids;
   grids.stunts = &add_grid(w, panel, menu, "stuntslvls", Set::Stunts, kStuntLevels, menu.careerLevelNum1,
@@ -146,10 +142,10 @@ LevelGrids add_level_panel(engine::World& w, engine::GameObject& canvas, game::G
   grids.mode2->set_active(false);
 
   add_environment_strip(w, panel);
-  add_button(w, panel, "Next", {1600, 900, 280, 140}, "NEXT").on_click = {menu_call(menu, "levl_select_btn"),
-                                                                          menu_call(menu, "carselec_on")};
+  add_caption_button(w, panel, "Next", {1600, 900, 280, 140}, "NEXT").on_click = {menu_call(menu, "levl_select_btn"),
+                                                                                  menu_call(menu, "carselec_on")};
   // Back is bound by the mode panel, which it returns to.
-  add_button(w, panel, "Back", {40, 40, 140, 100}, "BACK");
+  add_caption_button(w, panel, "Back", {40, 40, 140, 100}, "BACK");
 
   menu.careerlevelPanel = panel.ref();
   menu.stuntslvls = grids.stunts->ref();

@@ -1,5 +1,5 @@
 // The start panel, the quit confirmation, the coin balance, the coming-soon notice and
-// the car selection panel, with the widget helpers every menu panel uses.
+// the car selection panel, with the panel helper every menu panel uses.
 #include "content/scenes/jam/jam_parts.h"
 #include "content/scenes/main_menu/menu_panels.h"
 #include "content/scenes/scenes.h"
@@ -12,28 +12,9 @@
 
 namespace content::scenes::main_menu {
 
-engine::Button& add_button(engine::World& w, engine::GameObject& parent, const std::string& name,
-                           engine::LayoutRect rect, const std::string& caption) {
-  engine::GameObject& o = w.create_object(name, &parent);
-  auto& button = o.add_component<engine::Button>();
-  button.set_rect(rect);
-  if (!caption.empty()) add_label(w, o, "label", rect, caption, rect.height * 0.4f);
-  return button;
-}
-
-engine::GameObject& add_image(engine::World& w, engine::GameObject& parent, const std::string& name,
-                              engine::LayoutRect rect, const std::string& sprite) {
-  return scenes::add_image(w, parent, name, sprite, rect).game_object();
-}
-
-engine::GameObject& add_label(engine::World& w, engine::GameObject& parent, const std::string& name,
-                              engine::LayoutRect rect, const std::string& text, float font_size) {
-  return add_text(w, parent, name, text, font_size, rect).game_object();
-}
-
 engine::GameObject& add_panel(engine::World& w, engine::GameObject& parent, const std::string& name,
                               const std::string& sprite, bool shown) {
-  engine::GameObject& panel = add_image(w, parent, name, {0, 0, 1920, 1080}, sprite);
+  engine::GameObject& panel = add_image(w, parent, name, sprite, {0, 0, 1920, 1080}).game_object();
   panel.set_active(shown);
   return panel;
 }
@@ -45,40 +26,40 @@ engine::Binding menu_call(game::GameMenu& menu, const std::string& operation, en
 
 engine::GameObject& add_coin_bar(engine::World& w, engine::GameObject& canvas, game::GameMenu& menu) {
   engine::GameObject& bar = w.create_object("CoinBar", &canvas);
-  add_image(w, bar, "CoinIcon", {1500, 30, 80, 80}, "coin_icon");
-  engine::GameObject& cash = add_label(w, bar, "Cashin", {1590, 40, 300, 60}, "0", 48);
+  add_image(w, bar, "CoinIcon", "coin_icon", {1500, 30, 80, 80});
+  engine::GameObject& cash = add_text(w, bar, "Cashin", "0", 48, {1590, 40, 300, 60}).game_object();
   menu.Cashin = engine::Ref<engine::Text>(cash.get_component<engine::Text>());
   return bar;
 }
 
 MainPanel add_main_panel(engine::World& w, engine::GameObject& canvas, game::GameMenu& menu) {
   engine::GameObject& panel = add_panel(w, canvas, "MainPanel", "menu_background", true);
-  add_image(w, panel, "Title", {560, 60, 800, 200}, "game_title");
-  add_button(w, panel, "Play", {760, 420, 400, 160}, "PLAY").on_click = {menu_call(menu, "OnPlay")};
-  add_button(w, panel, "Settings", {60, 900, 140, 140}, "SET").on_click = {menu_call(menu, "settingbtn")};
+  add_image(w, panel, "Title", "game_title", {560, 60, 800, 200});
+  add_caption_button(w, panel, "Play", {760, 420, 400, 160}, "PLAY").on_click = {menu_call(menu, "OnPlay")};
+  add_caption_button(w, panel, "Settings", {60, 900, 140, 140}, "SET").on_click = {menu_call(menu, "settingbtn")};
   // The puzzle is a little game of its own: its menu scene opens behind a loading bar.
   engine::GameObject& jam_loading = jam::add_loading(w, canvas, "LoadingParkingJam", kParkingJamMenu);
-  add_button(w, panel, "ParkingJam", {760, 620, 400, 120}, "PARKING JAM").on_click = {
+  add_caption_button(w, panel, "ParkingJam", {760, 620, 400, 120}, "PARKING JAM").on_click = {
       scenes::set_active(jam_loading, true)};
   menu.MainPanel = panel.ref();
-  return {panel, add_button(w, panel, "DailyReward", {60, 300, 180, 180}, "DAILY"),
-          add_button(w, panel, "Profile", {60, 40, 360, 120}, "PROFILE"),
-          add_button(w, panel, "Quit", {1720, 900, 140, 140}, "QUIT")};
+  return {panel, add_caption_button(w, panel, "DailyReward", {60, 300, 180, 180}, "DAILY"),
+          add_caption_button(w, panel, "Profile", {60, 40, 360, 120}, "PROFILE"),
+          add_caption_button(w, panel, "Quit", {1720, 900, 140, 140}, "QUIT")};
 }
 
 engine::GameObject& add_quit_panel(engine::World& w, engine::GameObject& canvas, game::GameMenu& menu) {
   engine::GameObject& panel = add_panel(w, canvas, "QuitPanel", "dim_background", false);
-  add_image(w, panel, "Box", {560, 300, 800, 480}, "popup_box");
-  add_label(w, panel, "Message", {610, 360, 700, 120}, "Do you really want to quit?", 48);
-  add_button(w, panel, "Yes", {640, 600, 280, 120}, "YES").on_click = {menu_call(menu, "OnQuitYes")};
-  add_button(w, panel, "No", {1000, 600, 280, 120}, "NO").on_click = {menu_call(menu, "OnQuitNo")};
+  add_image(w, panel, "Box", "popup_box", {560, 300, 800, 480});
+  add_text(w, panel, "Message", "Do you really want to quit?", 48, {610, 360, 700, 120});
+  add_caption_button(w, panel, "Yes", {640, 600, 280, 120}, "YES").on_click = {menu_call(menu, "OnQuitYes")};
+  add_caption_button(w, panel, "No", {1000, 600, 280, 120}, "NO").on_click = {menu_call(menu, "OnQuitNo")};
   menu.QuitPanel = panel.ref();
   return panel;
 }
 
 engine::GameObject& add_coming_soon(engine::World& w, engine::GameObject& canvas, game::GameMenu& menu) {
-  engine::GameObject& notice = add_image(w, canvas, "comngsoon", {660, 440, 600, 200}, "coming_soon");
-  add_label(w, notice, "label", {700, 490, 520, 100}, "Coming soon!", 60);
+  engine::GameObject& notice = add_image(w, canvas, "comngsoon", "coming_soon", {660, 440, 600, 200}).game_object();
+  add_text(w, notice, "label", "Coming soon!", 60, {700, 490, 520, 100});
   notice.set_active(false);
   menu.comngsoon = notice.ref();
   return notice;
@@ -89,7 +70,7 @@ engine::GameObject& add_coming_soon(engine::World& w, engine::GameObject& canvas
 engine::GameObject& add_level_loading_panel(engine::World& w, engine::GameObject& canvas) {
   engine::GameObject& panel = add_panel(w, canvas, "LoadingPanelGP", "loading_background", false);
   engine::Slider& slider = scenes::add_progress_bar(w, panel, "slider", {360, 900, 1200, 40});
-  engine::GameObject& label = add_label(w, panel, "displayText", {860, 830, 200, 60}, "0%", 40);
+  engine::GameObject& label = add_text(w, panel, "displayText", "0%", 40, {860, 830, 200, 60}).game_object();
   auto& loading = panel.add_component<game::LoadingGP>();
   loading.Next_Scene = scenes::kGamePlay;
   loading.slider = slider;
@@ -106,13 +87,13 @@ engine::GameObject& add_car_selection_panel(engine::World& w, engine::GameObject
   // display car shows behind them.
   engine::GameObject& controls = w.create_object("Penel", &panel);
   controls.set_active(false);
-  add_button(w, panel, "Back", {40, 40, 140, 100}, "BACK").on_click = {menu_call(menu, "carselectionback"),
-                                                                       menu_call(menu, "maincam_on")};
+  add_caption_button(w, panel, "Back", {40, 40, 140, 100}, "BACK").on_click = {menu_call(menu, "carselectionback"),
+                                                                               menu_call(menu, "maincam_on")};
 
   // Until the garage fills this panel, select plays the stored car ("MNum", car 0 for a
   // new player).
   engine::GameObject& loading = add_level_loading_panel(w, canvas);
-  add_button(w, panel, "Selectbtn", {1460, 900, 400, 140}, "SELECT").on_click = {
+  add_caption_button(w, panel, "Selectbtn", {1460, 900, 400, 140}, "SELECT").on_click = {
       menu_call(menu, "carselected"), scenes::set_active(loading, true)};
 
   engine::GameObject& car = w.create_object("Car", &stage);

@@ -7,6 +7,7 @@
 // Everything is built under `parent` in its local space: the menu's builder places
 // the whole ride and hands "StartPointInMM" and "Cycle" to the menu as its
 // StartPointInMM and Cycle.
+#include "content/scenes/crank_parts.h"
 #include "content/scenes/main_menu/main_menu_parts.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/box_collider.h"
@@ -55,19 +56,6 @@ void add_finish(engine::World& w, engine::GameObject& parent) {
   box.center = {0, 1.5f, 0};
 }
 
-engine::Animator& add_crank(engine::World& w, engine::GameObject& bike) {
-  engine::GameObject& crank = w.create_object("Crank", &bike);
-  crank.transform().set_local_position({0, 0.35f, 0});
-  auto& anim = crank.add_component<engine::Animator>();
-  anim.add_state({"Idle", 1, true, {}});
-  anim.add_state({"Pedal", 1, true, {}});
-  anim.default_state = "Idle";
-  anim.add_transition({"Idle", "Pedal", {{"IsMoving", engine::ConditionMode::If, 0}}, false, false});
-  anim.add_transition({"Pedal", "Idle", {{"IsMoving", engine::ConditionMode::IfNot, 0}}, false, false});
-  add_box_look(w, crank, "Pedals", {}, {0.5f, 0.1f, 0.3f}, {0.1f, 0.1f, 0.1f, 1});
-  return anim;
-}
-
 engine::GameObject& add_rider_look(engine::World& w, engine::GameObject& bike) {
   engine::GameObject& rider = w.create_object("Cyclist", &bike);
   add_box_look(w, rider, "Body", {0, 1.3f, -0.1f}, {0.4f, 0.7f, 0.3f}, {0.9f, 0.4f, 0.1f, 1});
@@ -97,7 +85,7 @@ engine::GameObject& add_bicycle(engine::World& w, engine::GameObject& parent) {
                engine::Primitive::Cylinder);
   add_box_look(w, bike, "RearWheel", {0, 0.35f, -0.6f}, {0.05f, 0.7f, 0.7f}, {0.1f, 0.1f, 0.1f, 1},
                engine::Primitive::Cylinder);
-  engine::Animator& crank = add_crank(w, bike);
+  engine::Animator& crank = scenes::add_crank(w, bike, {0, 0.35f, 0});
   engine::GameObject& rider = add_rider_look(w, bike);
 
   auto& player = bike.add_component<game::Player>();

@@ -21,13 +21,7 @@ inline constexpr std::int32_t kDeadlyLevels = 21;  // mode 1, also the time tria
 inline constexpr std::int32_t kMode2Levels = 16;   // mode 2
 
 // ---- widgets -------------------------------------------------------------------
-// A button with a background and an optional caption child ("label").
-engine::Button& add_button(engine::World& w, engine::GameObject& parent, const std::string& name,
-                           engine::LayoutRect rect, const std::string& caption = {});
-engine::GameObject& add_image(engine::World& w, engine::GameObject& parent, const std::string& name,
-                              engine::LayoutRect rect, const std::string& sprite);
-engine::GameObject& add_label(engine::World& w, engine::GameObject& parent, const std::string& name,
-                              engine::LayoutRect rect, const std::string& text, float font_size = 40);
+// Pictures, texts and buttons come from widget_parts.h.
 // A full-screen panel with a background picture.
 engine::GameObject& add_panel(engine::World& w, engine::GameObject& parent, const std::string& name,
                               const std::string& sprite, bool shown);

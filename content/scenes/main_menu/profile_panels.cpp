@@ -25,11 +25,6 @@ using Pictures = std::vector<engine::Ref<engine::GameObject>>;
 
 std::string avatar_sprite(int i) { return "avatar_" + std::to_string(i); }
 
-engine::Button& add_button(engine::World& w, engine::GameObject& parent, const std::string& name,
-                           const std::string& sprite, engine::LayoutRect rect) {
-  return add_image_button(w, parent, name, sprite, rect);
-}
-
 // The big avatar pictures of a panel, one over the other; the component shows one.
 Pictures add_avatar_pictures(engine::World& w, engine::GameObject& parent, const std::string& prefix,
                              engine::LayoutRect rect) {
@@ -53,9 +48,9 @@ ProfileWidgets add_profile_widgets(engine::World& w, engine::GameObject& panel, 
   add_image(w, panel, "Background", "profile_background", {0, 0, 1920, 1080});
   add_text(w, panel, "Title", title, 64, {660, 40, 600, 90});
   out.img = add_avatar_pictures(w, panel, "Avatar", {810, 150, 300, 300});
-  add_button(w, panel, "PreviousAvatar", "arrow_left", {660, 250, 110, 110})
+  add_image_button(w, panel, "PreviousAvatar", "arrow_left", {660, 250, 110, 110})
       .on_click.push_back(call(owner, component, "picPre"));
-  add_button(w, panel, "NextAvatar", "arrow_right", {1150, 250, 110, 110})
+  add_image_button(w, panel, "NextAvatar", "arrow_right", {1150, 250, 110, 110})
       .on_click.push_back(call(owner, component, "picNxt"));
   out.shown_name = &add_text(w, panel, "p_name", std::string(game::kNoName), 44, {610, 470, 700, 64});
 
@@ -68,7 +63,7 @@ ProfileWidgets add_profile_widgets(engine::World& w, engine::GameObject& panel, 
   // Nine choices in one row, centred: 9 x 120 plus 8 gaps of 30 = 1320 pixels wide.
   for (int i = 0; i < kAvatarCount; ++i) {
     const float x = 300.f + static_cast<float>(i) * 150.f;
-    add_button(w, panel, "Choice" + std::to_string(i), avatar_sprite(i), {x, 680, 120, 120})
+    add_image_button(w, panel, "Choice" + std::to_string(i), avatar_sprite(i), {x, 680, 120, 120})
         .on_click.push_back(call(owner, component, "img" + std::to_string(i)));
   }
   return out;
@@ -80,8 +75,8 @@ std::pair<engine::GameObject*, engine::Button*> add_save_box(engine::World& w, e
   engine::GameObject& box = w.create_object(name, &panel);
   add_image(w, box, "Background", "popup_background", {560, 330, 800, 420});
   add_text(w, box, "Message", "Save your profile?", 48, {610, 380, 700, 120});
-  engine::Button& ok = add_button(w, box, "OkButton", "button_ok", {1000, 600, 260, 100});
-  engine::Button& cancel = add_button(w, box, "CancelButton", "button_back", {660, 600, 260, 100});
+  engine::Button& ok = add_image_button(w, box, "OkButton", "button_ok", {1000, 600, 260, 100});
+  engine::Button& cancel = add_image_button(w, box, "CancelButton", "button_back", {660, 600, 260, 100});
   cancel.on_click.push_back(set_active(box, false));
   box.set_active(false);
   return {&box, &ok};
@@ -109,9 +104,9 @@ engine::GameObject& add_profile_editor(engine::World& w, engine::GameObject& can
   ok->on_click.push_back(call(holder, "Profile_Chnage", "save_ok"));
   ok->on_click.push_back(set_active(*save_box, false));
 
-  add_button(w, panel, "AcceptButton", "button_ok", {1000, 880, 300, 110})
+  add_image_button(w, panel, "AcceptButton", "button_ok", {1000, 880, 300, 110})
       .on_click.push_back(call(holder, "Profile_Chnage", "agree_ok"));
-  engine::Button& back = add_button(w, panel, "BackButton", "button_back", {620, 880, 300, 110});
+  engine::Button& back = add_image_button(w, panel, "BackButton", "button_back", {620, 880, 300, 110});
   back.on_click.push_back(set_active(*save_box, false));
   back.on_click.push_back(set_active(panel, false));
 
@@ -138,7 +133,7 @@ engine::GameObject& add_first_start_screen(engine::World& w, engine::GameObject&
     ok->on_click.push_back(call(*holder, "Profile_Chnage", "check"));
   ok->on_click.push_back(set_active(panel, false));
 
-  add_button(w, panel, "AcceptButton", "button_ok", {810, 880, 300, 110})
+  add_image_button(w, panel, "AcceptButton", "button_ok", {810, 880, 300, 110})
       .on_click.push_back(call(panel, "profile_start", "agree_ok"));
 
   screen.img = widgets.img;

@@ -17,11 +17,6 @@
 namespace content::scenes::main_menu {
 namespace {
 
-engine::Button& add_button(engine::World& w, engine::GameObject& parent, const std::string& name,
-                           const std::string& sprite, engine::LayoutRect rect, bool active = true) {
-  return add_image_button(w, parent, name, sprite, rect, active);
-}
-
 engine::AudioSource& add_sound(engine::World& w, engine::GameObject& parent, const std::string& name,
                                const std::string& clip, float length) {
   engine::GameObject& o = w.create_object(name, &parent);
@@ -65,14 +60,14 @@ engine::GameObject& add_daily_reward_panel(engine::World& w, engine::GameObject&
   ladder.rewardText = add_text(w, panel, "rewardText", "", 44, {360, 640, 1200, 70});
   countdown.timecalculator = add_text(w, panel, "timecalculator", "", 48, {760, 740, 400, 70});
 
-  engine::Button& claim = add_button(w, panel, "claimbtn", "daily_claim_button", {760, 840, 400, 120}, false);
+  engine::Button& claim = add_image_button(w, panel, "claimbtn", "daily_claim_button", {760, 840, 400, 120}, false);
   add_text(w, claim.game_object(), "Label", "CLAIM", 48, {760, 870, 400, 60});
   claim.on_click.push_back(call(panel, "Mydailyreward", "Getreward"));
   claim.on_click.push_back(call(panel, "rewardtimecalculator", "ClaimTime"));
   ladder.claimbtn = claim.game_object();
   countdown.claimbtn = claim.game_object();
 
-  engine::Button& close = add_button(w, panel, "CloseBtn", "close_button", {1760, 40, 120, 120});
+  engine::Button& close = add_image_button(w, panel, "CloseBtn", "close_button", {1760, 40, 120, 120});
   close.on_click.push_back(set_active(panel, false));
 
   panel.set_active(false);
@@ -88,7 +83,7 @@ engine::GameObject& add_reward_card_panel(engine::World& w, engine::GameObject& 
   auto& pack = panel.add_component<game::zu_cardopen>();
 
   // The sealed pack: tapping it starts the opening animation.
-  engine::Button& pack_btn = add_button(w, panel, "rewaBtn", "card_pack", {760, 260, 400, 520});
+  engine::Button& pack_btn = add_image_button(w, panel, "rewaBtn", "card_pack", {760, 260, 400, 520});
   pack_btn.on_click.push_back(call(panel, "zu_cardopen", "Startani"));
   card.rewaBtn = pack_btn.game_object();
   engine::Text& hint = add_text(w, panel, "PopText", "Tap the pack to open it", 44, {560, 820, 800, 70});
@@ -122,7 +117,7 @@ engine::GameObject& add_reward_card_panel(engine::World& w, engine::GameObject& 
   engine::GameObject& collect_card = w.create_object("CollectCard", &panel);
   collect_card.set_active(false);
   engine::Button& card_btn =
-      add_button(w, panel, "cardbtn", "card_collect_button", {810, 880, 300, 110}, false);
+      add_image_button(w, panel, "cardbtn", "card_collect_button", {810, 880, 300, 110}, false);
   add_text(w, card_btn.game_object(), "Label", "COLLECT", 44, {810, 905, 300, 60});
   card_btn.on_click.push_back(call(panel, "zu_cardopen", "packed_open"));
   card_btn.on_click.push_back(set_active(collect_card, true));
@@ -140,7 +135,7 @@ engine::GameObject& add_reward_card_panel(engine::World& w, engine::GameObject& 
   pack.card_select = add_sound(w, panel, "card_select", "card_select", 0.5f);
 
   // Closing puts the pack back, sealed, for the next showing: the collect text hid it.
-  engine::Button& close = add_button(w, panel, "CloseBtn", "close_button", {1760, 40, 120, 120});
+  engine::Button& close = add_image_button(w, panel, "CloseBtn", "close_button", {1760, 40, 120, 120});
   close.on_click.push_back(set_active(collect_card, false));
   close.on_click.push_back(set_active(card_btn.game_object(), false));
   close.on_click.push_back(set_active(show, false));

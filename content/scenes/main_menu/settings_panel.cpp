@@ -7,12 +7,12 @@
 #include "content/scenes/widget_parts.h"
 #include "engine/audio/audio_source.h"
 #include "engine/log/console.h"
-#include "engine/reflect/registry.h"
 #include "engine/ui/binding.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/menu/GameMenu.h"
 #include "game/shell/Btn_Click.h"
 #include "game/shell/ON_H.h"
 #include "game/shell/PP_URL.h"
@@ -26,8 +26,8 @@ using engine::LayoutRect;
 constexpr const char* kClickSound = "ButtonClickSound";
 
 // Every button clicks first, then does its job.
-engine::Button& add_button(engine::World& w, engine::GameObject& parent, engine::GameObject& click,
-                           const std::string& name, const std::string& sprite, LayoutRect rect) {
+engine::Button& add_clicking_button(engine::World& w, engine::GameObject& parent, engine::GameObject& click,
+                                    const std::string& name, const std::string& sprite, LayoutRect rect) {
   engine::Button& b = add_image_button(w, parent, name, sprite, rect);
   b.on_click.push_back(call(click, "Btn_Click", "Click"));
   return b;
@@ -60,21 +60,19 @@ engine::GameObject* find_with_component(engine::GameObject& o, std::string_view 
   return nullptr;
 }
 
-// Binds a button to an operation of the menu controller. When the menu's builder has
-// not made the controller yet, the button reaches it through GameMenu.inst on the click.
-void bind_to_menu(engine::GameObject& canvas, engine::Button& button, const char* operation) {
+// The back button closes the panel through the menu controller. When the menu's builder
+// has not made the controller yet, the button reaches it through GameMenu.inst on the click.
+void bind_back_to_menu(engine::GameObject& canvas, engine::Button& button) {
   engine::GameObject* root = &canvas;
   while (root->parent()) root = root->parent();
   if (engine::GameObject* menu = find_with_component(*root, "GameMenu")) {
-    button.on_click.push_back(call(*menu, "GameMenu", operation));
+    button.on_click.push_back(call(*menu, "GameMenu", "settingback"));
     return;
   }
-  button.add_listener([operation] {
-    const engine::TypeInfo* t = engine::Registry::global().find("GameMenu");
-    engine::Component* menu = t && t->instance ? t->instance() : nullptr;
-    if (!menu) return engine::console().error(std::string("Settings: no menu for GameMenu.") + operation);
-    if (std::string err = engine::Registry::global().call(*menu, operation); !err.empty())
-      engine::console().error("Settings: GameMenu." + std::string(operation) + ": " + err);
+  button.add_listener([] {
+    game::GameMenu* menu = game::GameMenu::inst.get();
+    if (!menu) return engine::console().error("Settings: no menu for GameMenu.settingback");
+    menu->settingback();
   });
 }
 
@@ -99,8 +97,8 @@ void add_control_choice(engine::World& w, engine::GameObject& panel, engine::Gam
   const Scheme schemes[] = {{"ArrowsBtn", "controls_arrows"}, {"SteeringBtn", "controls_steering"},
                             {"TiltBtn", "controls_tilt"}};
   for (int i = 0; i < 3; ++i) {
-    auto& b = add_button(w, panel, click, schemes[i].name, schemes[i].sprite,
-                         {610.f + 260.f * static_cast<float>(i), 560, 180, 120});
+    auto& b = add_clicking_button(w, panel, click, schemes[i].name, schemes[i].sprite,
+                                  {610.f + 260.f * static_cast<float>(i), 560, 180, 120});
     b.on_click.push_back(call(panel, "controlsscript", "controlsse", engine::Value(std::int32_t{i})));
   }
 }
@@ -117,8 +115,8 @@ void add_links(engine::World& w, engine::GameObject& panel, engine::GameObject& 
                        {"RateUsBtn", "btn_rate_us", "Link_Rate_Us"},
                        {"MoreGamesBtn", "btn_more_games", "Link_More_Game"}};
   for (int i = 0; i < 3; ++i) {
-    auto& b = add_button(w, links, click, list[i].name, list[i].sprite,
-                         {530.f + 310.f * static_cast<float>(i), 740, 260, 90});
+    auto& b = add_clicking_button(w, links, click, list[i].name, list[i].sprite,
+                                  {530.f + 310.f * static_cast<float>(i), 740, 260, 90});
     b.on_click.push_back(call(links, "PP_URL", list[i].operation));
   }
 }
@@ -136,7 +134,7 @@ engine::GameObject& add_settings_panel(engine::World& w, engine::GameObject& can
   add_sliders(w, panel, controls);
   add_control_choice(w, panel, click);
   add_links(w, panel, click);
-  bind_to_menu(canvas, add_button(w, panel, click, "BackBtn", "btn_close", {1360, 160, 80, 80}), "settingback");
+  bind_back_to_menu(canvas, add_clicking_button(w, panel, click, "BackBtn", "btn_close", {1360, 160, 80, 80}));
   return panel;
 }
 
@@ -149,11 +147,11 @@ engine::GameObject& add_rating_popup(engine::World& w, engine::GameObject& canva
   add_text(w, popup, "Message", "Enjoying the ride? Rate us!", 44, {610, 320, 700, 160});
   popup.add_component<game::PP_URL>();
 
-  auto& rate_now = add_button(w, popup, click, "RateNowBtn", "btn_rate_us", {740, 620, 200, 100});
+  auto& rate_now = add_clicking_button(w, popup, click, "RateNowBtn", "btn_rate_us", {740, 620, 200, 100});
   rate_now.on_click.push_back(call(popup, "PP_URL", "Link_Rate_Us"));
-  add_button(w, popup, click, "LaterBtn", "btn_later", {980, 620, 200, 100})
+  add_clicking_button(w, popup, click, "LaterBtn", "btn_later", {980, 620, 200, 100})
       .on_click.push_back(call(popup, "ON_H", "rate_off"));
-  add_button(w, popup, click, "CloseBtn", "btn_close", {1260, 260, 80, 80})
+  add_clicking_button(w, popup, click, "CloseBtn", "btn_close", {1260, 260, 80, 80})
       .on_click.push_back(call(popup, "ON_H", "rate_off"));
 
   // Built last so it lies over the popup's own buttons while it is shown.
@@ -161,7 +159,7 @@ engine::GameObject& add_rating_popup(engine::World& w, engine::GameObject& canva
   thanks.set_active(false);
   add_image(w, thanks, "Window", "rate_window", {560, 240, 800, 600});
   add_text(w, thanks, "Message", "Thank you!", 56, {610, 380, 700, 120});
-  add_button(w, thanks, click, "CloseBtn", "btn_close", {1260, 260, 80, 80})
+  add_clicking_button(w, thanks, click, "CloseBtn", "btn_close", {1260, 260, 80, 80})
       .on_click.push_back(call(popup, "ON_H", "rate_off"));
   rate_now.on_click.push_back(set_active(thanks, true));
 

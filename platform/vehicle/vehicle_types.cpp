@@ -1,22 +1,19 @@
-#include "game/car_levels/car_level_registration.h"
+#include "platform/platform_types.h"
+
+#include "engine/reflect/registry.h"
 #include "platform/vehicle/DriveButton.h"
 #include "platform/vehicle/SmoothFollow.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleWheel.h"
 
-namespace game {
-namespace {
+namespace platform {
 
-using platform::DriveButton;
-using platform::SmoothFollow;
-using platform::VehicleCamera;
-using platform::VehicleController;
-using platform::VehicleWheel;
+namespace {
 
 void register_controller(engine::Registry& r) {
   using VC = VehicleController;
-  engine::TypeBuilder<VC>(r.add<VC>("VehicleController"))
+  REGISTER_TYPE(r, VehicleController)
       .field("gasInput", &VC::gasInput)
       .field("brakeInput", &VC::brakeInput)
       .field("steerInput", &VC::steerInput)
@@ -58,11 +55,11 @@ void register_controller(engine::Registry& r) {
 }
 
 void register_wheel_and_button(engine::Registry& r) {
-  engine::TypeBuilder<VehicleWheel>(r.add<VehicleWheel>("VehicleWheel"))
+  REGISTER_TYPE(r, VehicleWheel)
       .field("radius", &VehicleWheel::radius)
       .field("suspensionDistance", &VehicleWheel::suspensionDistance)
       .field("grounded", &VehicleWheel::grounded);
-  engine::TypeBuilder<DriveButton>(r.add<DriveButton>("DriveButton"))
+  REGISTER_TYPE(r, DriveButton)
       .field("pressed", &DriveButton::pressed)
       .field("interactable", &DriveButton::interactable)
       .op("press", [](DriveButton& b) { b.press(); })
@@ -70,7 +67,7 @@ void register_wheel_and_button(engine::Registry& r) {
 }
 
 void register_cameras(engine::Registry& r) {
-  engine::TypeBuilder<VehicleCamera>(r.add<VehicleCamera>("VehicleCamera"))
+  REGISTER_TYPE(r, VehicleCamera)
       .field("playerCar", &VehicleCamera::playerCar)
       .field("distance", &VehicleCamera::distance)
       .field("height", &VehicleCamera::height)
@@ -78,7 +75,7 @@ void register_cameras(engine::Registry& r) {
       .field("rotationDamping", &VehicleCamera::rotationDamping)
       .field("heightDamping", &VehicleCamera::heightDamping)
       .op("snap", &VehicleCamera::snap);
-  engine::TypeBuilder<SmoothFollow>(r.add<SmoothFollow>("SmoothFollow"))
+  REGISTER_TYPE(r, SmoothFollow)
       .field("target", &SmoothFollow::target)
       .field("distance", &SmoothFollow::distance)
       .field("height", &SmoothFollow::height)
@@ -97,4 +94,4 @@ void register_vehicle_types(engine::Registry& r) {
   register_cameras(r);
 }
 
-}  // namespace game
+}  // namespace platform

@@ -1,0 +1,75 @@
+// Building a car level: its file read and checked, then its track built into a world.
+// The largest shipped level is the one a player waits for; the made-up levels of
+// growing size show that the cost grows in step with the number of pieces.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "content/build_list.h"
+#include "content/levels/json_reader.h"
+#include "content/levels/level_catalogue.h"
+#include "content/levels/level_loader.h"
+#include "content/levels/level_template.h"
+#include "support/test_world.h"
+
+namespace {
+
+using content::levels::LevelInfo;
+
+const LevelInfo& largest_level() {
+  const LevelInfo* best = nullptr;
+  for (const LevelInfo& l : content::levels::all_levels())
+    if (!best || l.pieces.size() > best->pieces.size()) best = &l;
+  return *best;
+}
+
+// One level file of `n` pieces: a kilometre of road with a fail floor under it, and
+// coins strewn along it.
+std::string level_of(int n) {
+  constexpr int kRoads = 10;
+  std::string s = R"({"title": "Big", "pieces": [{"kind": "fail_zone", "at": [0, -14, 500], "size": [200, 4, 1100]})";
+  for (int r = 0; r < kRoads; ++r)
+    s += R"(, {"kind": "road", "at": [0, -0.25, )" + std::to_string(r * 100 + 50) + R"(], "size": [12, 0.5, 100]})";
+  for (int i = 0; i < n - kRoads - 2; ++i)
+    s += R"(, {"kind": "coin", "at": [)" + std::to_string(i % 9 - 4) + ", 0.9, " + std::to_string((i * 7919) % 1000) +
+         "]}";
+  s += R"(, {"kind": "finish", "at": [0, 2.5, 980]}], "route": [{"at": [0, 0, 10], "speed_kmh": 50},
+          {"at": [0, 0, 995], "speed_kmh": 50}]})";
+  return s;
+}
+
+void build(const LevelInfo& level) {
+  testing_support::TestWorld w;
+  auto tpl = content::levels::make_level_template(level);
+  benchmark::DoNotOptimize(&w->instantiate(*tpl));
+}
+
+void BM_LargestShippedLevelLoad(benchmark::State& state) {
+  content::register_types();
+  const LevelInfo& level = largest_level();
+  std::string text;
+  content::data::read_text_file(level.file, text);
+  for (auto _ : state) {
+    auto load = content::levels::parse_level(text, level.file, level.mode, level.index);
+    build(*load.level);
+  }
+  state.counters["pieces"] = static_cast<double>(level.pieces.size());
+}
+BENCHMARK(BM_LargestShippedLevelLoad)->Unit(benchmark::kMillisecond);
+
+void BM_LevelOfPiecesLoad(benchmark::State& state) {
+  content::register_types();
+  const std::string text = level_of(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    auto load = content::levels::parse_level(text, "mode0/level_01.json", 0, 0);
+    if (!load.level) {
+      state.SkipWithError(load.error.c_str());
+      break;
+    }
+    build(*load.level);
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LevelOfPiecesLoad)->RangeMultiplier(4)->Range(1000, 16000)->Unit(benchmark::kMillisecond)->Complexity();
+
+}  // namespace
