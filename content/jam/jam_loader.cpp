@@ -30,13 +30,14 @@ struct Reader {
       r.fail(object, field, "must be a list of 2 whole numbers [x, z]");
       return false;
     }
-    out = {v[0].get<int>(), v[1].get<int>()};
-    if (out.x < 0 || out.x >= level.width || out.z < 0 || out.z >= level.height) {
+    const long long x = v[0].get<long long>(), z = v[1].get<long long>();
+    if (x < 0 || x >= level.width || z < 0 || z >= level.height) {
       r.fail(object, field,
              "must lie in the park (x 0 to " + std::to_string(level.width - 1) + ", z 0 to " +
                  std::to_string(level.height - 1) + ")");
       return false;
     }
+    out = {static_cast<int>(x), static_cast<int>(z)};
     return true;
   }
 
@@ -193,10 +194,10 @@ JamLoad parse_jam_level(const std::string& json_text, const std::string& file) {
              !(*size)[1].is_number_integer())
       r.fail("level", "size", "must be a list of 2 whole numbers [width, height]");
     else {
-      level.width = (*size)[0].get<int>();
-      level.height = (*size)[1].get<int>();
-      if (level.width < kMinSize || level.width > kMaxSize || level.height < kMinSize || level.height > kMaxSize)
+      const long long w = (*size)[0].get<long long>(), h = (*size)[1].get<long long>();
+      if (w < kMinSize || w > kMaxSize || h < kMinSize || h > kMaxSize)
         r.fail("level", "size", "each must be between " + std::to_string(kMinSize) + " and " + std::to_string(kMaxSize));
+      else level.width = static_cast<int>(w), level.height = static_cast<int>(h);
     }
   }
   Reader rd{r, level};

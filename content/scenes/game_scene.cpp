@@ -18,7 +18,15 @@ namespace content::scenes {
 namespace {
 
 
-using jam::add_panel;
+// A box over the middle of the car park, hidden until shown. It covers only its box, so
+// the car park stays in sight round it (graded grey at a failure).
+engine::GameObject& add_popup(engine::World& w, engine::GameObject& canvas, const char* name, const char* title) {
+  engine::GameObject& popup = w.create_object(name, &canvas);
+  add_image(w, popup, "Box", "popup_box", {560, 220, 800, 600});
+  add_text(w, popup, "Title", title, 64, {610, 280, 700, 120});
+  popup.set_active(false);
+  return popup;
+}
 
 engine::Binding gm_call(game::GameManager& gm, const char* op, engine::Value arg = {}) {
   return call(gm.game_object(), "GameManager", op, std::move(arg));
@@ -36,25 +44,19 @@ void add_panels(engine::World& w, engine::GameObject& canvas, game::GameManager&
   gm.LoadingMenu = loading_menu.ref();
   gm.LoadingRestart = loading_restart.ref();
 
-  engine::GameObject& win = add_panel(w, canvas, "WinUI", "dim_background", false);
-  add_image(w, win, "Box", "popup_box", {560, 220, 800, 600});
-  add_text(w, win, "Title", "PARKING CLEARED!", 64, {610, 280, 700, 120});
+  engine::GameObject& win = add_popup(w, canvas, "WinUI", "PARKING CLEARED!");
   add_caption_button(w, win, "Next", {760, 450, 400, 130}, "NEXT").on_click = {gm_call(gm, "NextLevel")};
   add_caption_button(w, win, "Retry", {620, 620, 300, 110}, "REPLAY").on_click = {gm_call(gm, "RetryLevel")};
   add_caption_button(w, win, "Home", {1000, 620, 300, 110}, "HOME").on_click = {gm_call(gm, "LoadMenu")};
   gm.WinUI = win.ref();
 
   // After a failure the selection is unchanged, so NextLevel is the one that replays it.
-  engine::GameObject& fail = add_panel(w, canvas, "FailUI", "dim_background", false);
-  add_image(w, fail, "Box", "popup_box", {560, 220, 800, 600});
-  add_text(w, fail, "Title", "OUCH! LEVEL FAILED", 64, {610, 280, 700, 120});
+  engine::GameObject& fail = add_popup(w, canvas, "FailUI", "OUCH! LEVEL FAILED");
   add_caption_button(w, fail, "Retry", {760, 450, 400, 130}, "RETRY").on_click = {gm_call(gm, "NextLevel")};
   add_caption_button(w, fail, "Home", {760, 620, 400, 110}, "HOME").on_click = {gm_call(gm, "LoadMenu")};
   gm.FailUI = fail.ref();
 
-  engine::GameObject& pause = add_panel(w, canvas, "PauseUI", "dim_background", false);
-  add_image(w, pause, "Box", "popup_box", {560, 220, 800, 600});
-  add_text(w, pause, "Title", "PAUSED", 64, {610, 280, 700, 120});
+  engine::GameObject& pause = add_popup(w, canvas, "PauseUI", "PAUSED");
   add_caption_button(w, pause, "Resume", {760, 450, 400, 130}, "RESUME").on_click = {gm_call(gm, "Pause", false)};
   add_caption_button(w, pause, "Home", {760, 620, 400, 110}, "HOME").on_click = {gm_call(gm, "LoadMenu")};
   gm.PauseUI = pause.ref();

@@ -58,6 +58,8 @@ const Broken kBroken[] = {
     {"no cars", [](json& j) { j["cars"] = json::array(); }, "level: cars: must be a non-empty list"},
     {"a car facing nowhere", [](json& j) { j["cars"][0]["facing"] = "sideways"; }, "facing: must be one of"},
     {"a car off the park", [](json& j) { j["cars"][0]["cell"] = {40, 0}; }, "cell: must lie in the park"},
+    // 2^32 + 1 would be cell 1 if it were cut to 32 bits on the way in.
+    {"a cell past 32 bits", [](json& j) { j["cars"][0]["cell"] = {4294967297LL, 0}; }, "cell: must lie in the park"},
     {"a car too long", [](json& j) { j["cars"][0]["length"] = 5; }, "length: must be between 2 and 3"},
     {"two cars named alike",
      [](json& j) { j["cars"][1]["name"] = j["cars"][0]["name"]; }, "name: another car has this name"},

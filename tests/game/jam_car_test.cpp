@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "game/game_types.h"
 #include "game/parking_jam/PlayerControl.h"
+#include "game/parking_jam/TouchController.h"
 #include "platform/path/PathAgent.h"
 #include "platform/touch/SwipeGestures.h"
 #include "support/test_world.h"
@@ -202,6 +203,24 @@ TEST_F(Rig, OnTheLaneTheCarFartherFromTheExitGivesWayForASecond) {
   w.run_for(0.2);
   EXPECT_TRUE(behind.path->enabled()) << "going again after a second";
   EXPECT_TRUE(w.logged("Path Enable"));
+}
+
+TEST_F(Rig, ATouchDragOfFiftyPixelsInAFrameMovesByFive) {
+  auto& touch = w->create_object("Touch").add_component<game::TouchController>();
+  std::vector<std::string> heard;
+  touch.EventTouchStarted.push_back([&](engine::Vec3 p) { heard.push_back("start " + std::to_string(int(p.x))); });
+  touch.EventTouchMoved.push_back([&](engine::Vec3 d) { heard.push_back("move " + std::to_string(d.x)); });
+  touch.EventTouchReleased.push_back([&] { heard.push_back("release"); });
+  auto& screen = platform::TouchScreen::of(w.world());
+  w.frames(1);
+  screen.press({100, 300});
+  w.frames(1);
+  screen.move({150, 300});
+  w.frames(1);
+  screen.release();
+  w.frames(2);
+  EXPECT_EQ(heard, (std::vector<std::string>{"start 100", "move 5.000000", "release"}));
+  EXPECT_TRUE(touch.FirstClick);
 }
 
 }  // namespace
