@@ -1,6 +1,13 @@
-// stuntworks: the window, the demo and the QA script runner.
-#include <cstdlib>
+// stuntworks: the demo, the QA script runner, the level statistics and, through
+// stuntworks-window beside it, the window (play and level-view). This program links no
+// window library, so the headless modes start without loading SDL, GL or the audio
+// libraries; the window modes replace it with stuntworks-window (same arguments).
+#include <unistd.h>
+
+#include <filesystem>
 #include <iostream>
+#include <string>
+#include <system_error>
 
 #include "app/demo.h"
 #include "app/jam_solve.h"
@@ -9,22 +16,24 @@
 #include "app/qa/runner.h"
 #include "engine/log/console.h"
 
-#ifdef STUNTWORKS_HAS_WINDOW
-#include "app/window/window.h"
-#endif
-
 namespace {
 
-bool display_available() {
-  for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
-    if (const char* v = std::getenv(var); v && *v) return true;
-  return false;
+// The window front-end built beside this program, if there is one.
+std::filesystem::path window_program() {
+  std::error_code ec;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  std::filesystem::path window = self.parent_path() / "stuntworks-window";
+  return std::filesystem::exists(window, ec) ? window : std::filesystem::path{};
 }
 
-bool need_data_dir(const app::Options& o) {
-  if (!o.data_dir.empty()) return true;
-  std::cerr << "stuntworks: no data folder: HOME is not set; give one with --data-dir DIR\n";
-  return false;
+// Our own program beside this one, with our own arguments: no shell in between.
+// Returns only when it could not be started.
+void become_window(const std::filesystem::path& window, char** argv) {
+  const std::string path = window.string();
+  argv[0] = const_cast<char*>(path.c_str());
+  execv(path.c_str(), argv);
+  std::cerr << "stuntworks: could not start " << path << "\n";
 }
 
 }  // namespace
@@ -38,29 +47,38 @@ int main(int argc, char** argv) {
     case app::Mode::RunScript:
       return app::qa::run_script_files(options.scripts, app::qa::run_settings(options), std::cout);
     case app::Mode::Demo:
-      return need_data_dir(options) ? app::run_demo(options, std::cout) : 2;
+      return app::need_data_dir(options) ? app::run_demo(options, std::cout) : 2;
     case app::Mode::LevelStats:
       return app::run_level_stats(std::cout);
-    case app::Mode::LevelView:
-#ifdef STUNTWORKS_HAS_WINDOW
-      if (display_available()) return app::run_level_view(options);
-      std::cerr << "stuntworks: level-view needs a display (DISPLAY or WAYLAND_DISPLAY)\n";
-#else
-      std::cerr << "stuntworks: level-view needs the window front-end, which this build left out\n";
-#endif
+    case app::Mode::LevelView: {
+      const std::filesystem::path window = window_program();
+      if (window.empty()) {
+        std::cerr << "stuntworks: level-view needs the window front-end, which this build left out\n";
+        return 2;
+      }
+      if (!app::display_available()) {
+        std::cerr << "stuntworks: level-view needs a display (DISPLAY or WAYLAND_DISPLAY)\n";
+        return 2;
+      }
+      become_window(window, argv);
       return 2;
+    }
     case app::Mode::JamSolve:
       return app::run_jam_solve(options.jam_file, std::cout, std::cerr);
     case app::Mode::Play:
       break;
   }
-  if (!need_data_dir(options)) return 2;
-#ifdef STUNTWORKS_HAS_WINDOW
-  if (display_available()) return app::run_window(options);
-  std::cout << "stuntworks: no display found (DISPLAY and WAYLAND_DISPLAY are not set); running the demo instead\n";
-#else
-  (void)display_available;
-  std::cout << "stuntworks: this build has no window front-end; running the demo instead\n";
-#endif
+  if (!app::need_data_dir(options)) return 2;
+  const std::filesystem::path window = window_program();
+  if (window.empty()) {
+    std::cout << "stuntworks: this build has no window front-end; running the demo instead\n";
+    return app::run_demo(options, std::cout);
+  }
+  if (!app::display_available()) {
+    std::cout << "stuntworks: no display found (DISPLAY and WAYLAND_DISPLAY are not set); running the demo instead\n";
+    return app::run_demo(options, std::cout);
+  }
+  become_window(window, argv);
+  std::cout << "stuntworks: running the demo instead\n";
   return app::run_demo(options, std::cout);
 }

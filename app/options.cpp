@@ -69,4 +69,16 @@ std::optional<int> parse_options(int argc, const char* const* argv, Options& out
   return std::nullopt;
 }
 
+bool display_available() {
+  for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* v = std::getenv(var); v && *v) return true;
+  return false;
+}
+
+bool need_data_dir(const Options& o) {
+  if (!o.data_dir.empty()) return true;
+  std::cerr << "stuntworks: no data folder: HOME is not set; give one with --data-dir DIR\n";
+  return false;
+}
+
 }  // namespace app

@@ -31,4 +31,9 @@ std::filesystem::path default_data_dir();
 // here (after --help: 0; after a bad command line: non-zero, with the reason printed).
 std::optional<int> parse_options(int argc, const char* const* argv, Options& out);
 
+// Whether a window could open here (DISPLAY or WAYLAND_DISPLAY is set).
+bool display_available();
+// The data folder the options name, else false after saying why on stderr.
+bool need_data_dir(const Options& o);
+
 }  // namespace app

@@ -1,8 +1,8 @@
 // A car level as the player has it: the whole game booted headless (the ad manager and
 // the analytics SDK included), the "GamePlay" scene with the first stunt level, and the
-// driver bot at the wheel. One iteration is one 1/60 s frame: physics steps, every
-// component, the bot's inputs. When the bot reaches the finish (or gets nowhere for a
-// long while) the level is loaded again outside the timing, so the run stays a drive.
+// driver bot at the wheel. One iteration of BM_CarLevelFrame is one 1/60 s frame of the
+// game: physics steps, every component, the inputs the bot holds; the bot's own step is
+// BM_DriverBotStep's (see level_frames.h).
 #include "app/bot/driver_bot.h"
 #include "engine/store/prefs_store.h"
 #include "game/car_levels/GamePlayUI.h"
@@ -26,6 +26,9 @@ void start_level(app::Session& s) {
 void BM_CarLevelFrame(benchmark::State& state) {
   bench_levels::time_level_frames<app::bot::DriverBot>(state, start_level, "drives");
 }
-BENCHMARK(BM_CarLevelFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_CarLevelFrame)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+void BM_DriverBotStep(benchmark::State& state) { bench_levels::time_bot_steps<app::bot::DriverBot>(state, start_level); }
+BENCHMARK(BM_DriverBotStep)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A bicycle level as the player has it, beside the car level's benchmark: the whole
 // game booted headless, "GamePlay" with bicycle level 1, the rider bot on the bicycle
-// from the hand-over on. One iteration is one 1/60 s frame.
+// from the hand-over on. One iteration is one 1/60 s frame of the game; the bot's step is
+// not timed (see level_frames.h).
 #include "app/bot/rider_bot.h"
 #include "engine/store/prefs_store.h"
 #include "level_frames.h"
@@ -24,6 +25,6 @@ void start_level(app::Session& s) {
 void BM_CycleLevelFrame(benchmark::State& state) {
   bench_levels::time_level_frames<app::bot::RiderBot>(state, start_level, "rides");
 }
-BENCHMARK(BM_CycleLevelFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_CycleLevelFrame)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 }  // namespace

@@ -1,5 +1,7 @@
-// What building a scene of 1,000 objects costs: objects, a small hierarchy, one
-// behaviour each, and their awake and on_enable when the build ends.
+// What building a scene costs: objects, a small hierarchy (groups of a parent and 9
+// children), one behaviour each, and their awake and on_enable when the build ends.
+// BM_SceneBuild runs at 1k, 10k and 100k objects: the time per object stays the same
+// when a build is linear in its objects.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,8 +11,8 @@
 
 namespace {
 
-constexpr int kObjects = 1000;
-constexpr int kPerGroup = 10;  // 100 groups of a parent and 9 children
+constexpr int kPerGroup = 10;
+constexpr int kReloadObjects = 1000;
 
 class Marker final : public engine::Behaviour {
  public:
@@ -18,9 +20,9 @@ class Marker final : public engine::Behaviour {
   int awakened = 0;
 };
 
-void build_thousand(engine::World& world) {
+void build_objects(engine::World& world, int count) {
   engine::GameObject* group = nullptr;
-  for (int i = 0; i < kObjects; ++i) {
+  for (int i = 0; i < count; ++i) {
     std::string name = "object" + std::to_string(i);
     engine::GameObject& o = (i % kPerGroup == 0) ? world.create_object(std::move(name))
                                                  : world.create_object(std::move(name), group);
@@ -38,11 +40,12 @@ std::size_t objects_in(engine::World& world) {
 
 // A first load into a fresh world: only the build is measured.
 void BM_SceneBuild(benchmark::State& state) {
+  const auto count = static_cast<int>(state.range(0));
   std::size_t built = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto w = std::make_unique<testing_support::TestWorld>();
-    (*w)->set_build_list({{"Bench", build_thousand}});
+    (*w)->set_build_list({{"Bench", [count](engine::World& world) { build_objects(world, count); }}});
     state.ResumeTiming();
 
     (*w)->load_scene_now(0);
@@ -52,20 +55,20 @@ void BM_SceneBuild(benchmark::State& state) {
     w.reset();
     state.ResumeTiming();
   }
-  if (built != kObjects) state.SkipWithError("the scene did not hold 1,000 objects");
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kObjects);
+  if (built != static_cast<std::size_t>(count)) state.SkipWithError("the scene did not hold every object");
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * count);
 }
-BENCHMARK(BM_SceneBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneBuild)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Loading the same scene again: tearing the old 1,000 objects down and building anew,
 // as a scene switch does.
 void BM_SceneReload(benchmark::State& state) {
   testing_support::TestWorld w;
-  w->set_build_list({{"Bench", build_thousand}});
+  w->set_build_list({{"Bench", [](engine::World& world) { build_objects(world, kReloadObjects); }}});
   w->load_scene_now(0);
   for (auto _ : state) w->load_scene_now(0);
-  if (objects_in(w.world()) != kObjects) state.SkipWithError("the scene did not hold 1,000 objects");
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kObjects);
+  if (objects_in(w.world()) != kReloadObjects) state.SkipWithError("the scene did not hold 1,000 objects");
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kReloadObjects);
 }
 BENCHMARK(BM_SceneReload)->Unit(benchmark::kMillisecond);
 

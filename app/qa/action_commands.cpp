@@ -7,6 +7,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
+#include "game/ads/MediationHandler.h"
 
 namespace app::qa {
 namespace {
@@ -27,8 +28,25 @@ void run_game_code(const std::string& what, F&& fn) {
   }
 }
 
+// A reward callback named in a script ("call AdmobAdsManager.ShowRewardedVideo
+// AdmobAdsManager.EventGiveReward") is an operation without argument, named as `call`
+// names one. Its component is found now and held weakly: one that is gone by the time
+// the reward is paid is not called.
+game::MediationHandler::RewardUserDelegate script_callback(game::MediationHandler& asker, const std::string& name) {
+  OperationRef op = resolve_operation(&asker.world(), name);
+  if (op.op->arg != engine::ArgKind::None)
+    throw Failure(name + " takes an argument; a reward callback is an operation without one");
+  auto run = op.op->call;
+  if (!op.component) return [run] { run(nullptr, {}); };
+  engine::Ref<engine::Component> who(op.component);
+  return [who, run] {
+    if (engine::Component* c = who.get()) run(c, {});
+  };
+}
+
 Outcome call(Context& cx, Args a) {
   expect_count(a, 1, 2, "call [PATH:]COMPONENT.OPERATION [ARG]");
+  game::MediationHandler::callback_by_name = script_callback;
   OperationRef op = resolve_operation(world_if_booted(cx), a[0].text);
   engine::Value arg = operation_argument(op.op->arg, a.size() > 1 ? &a[1] : nullptr);
   run_game_code(a[0].text, [&] { op.op->call(op.component, arg); });

@@ -3,6 +3,7 @@
 #include "app/ad_units.h"
 #include "app/qa/context.h"
 #include "app/qa/values.h"
+#include "game/ads/AdmobAdsManager.h"
 #include "platform/ads/mobile_ads.h"
 
 namespace app::qa {
@@ -125,9 +126,28 @@ Outcome expect_ad(Context& cx, Args a) {
   return Outcome::Passed;
 }
 
+// Which banners are on screen: a view of the format that is shown and holds an advert.
+Outcome expect_banner(Context& cx, Args a) {
+  static constexpr const char* usage =
+      "expect banner FORMAT shown|hidden (FORMAT: small_banner adaptive_banner smart_banner medium_banner)";
+  expect_count(a, 2, usage);
+  const std::optional<game::BannerFormat> format = a[0].quoted ? std::nullopt : game::banner_format(a[0].text);
+  if (!format) throw Failure("not a banner format: " + in_quotes(a[0].text) + "; " + usage);
+  const Token& want = a[1];
+  if (want.quoted || (want.text != "shown" && want.text != "hidden"))
+    throw Failure("expected shown or hidden, not " + in_quotes(want.text));
+  ads(cx);
+  game::AdmobAdsManager* manager = game::AdmobAdsManager::Instance.get();
+  if (!manager) throw Failure("the ad manager is not running");
+  const bool shown = manager->banner_on_screen(*format);
+  if (shown != (want.text == "shown")) throw Failure(a[0].text + (shown ? " is on screen" : " is not on screen"));
+  return Outcome::Passed;
+}
+
 }  // namespace
 
 void add_ads_commands(CommandTable& t) {
+  t.add("expect banner", expect_banner);
   t.add("ads fill", ads_fill);
   t.add("ads latency", ads_latency);
   t.add("ads show-time", ads_show_time);

@@ -53,7 +53,7 @@ class CommandTable {
 const CommandTable& standard_commands();
 
 // One family each; standard_commands() calls them in turn.
-void add_setup_commands(CommandTable& t);   // prefs set, network, memory, boot, restart, load, frames, wait
+void add_setup_commands(CommandTable& t);   // prefs set, network, memory, boot, restart, load, frames, wait, clock
 void add_action_commands(CommandTable& t);  // call, press, slider, set, move, app
 void add_expectations(CommandTable& t);     // expect ..., dump ...
 void add_jam_commands(CommandTable& t);     // jam bot (jam_commands.cpp)

@@ -1,4 +1,4 @@
-// prefs set, network, memory, boot, restart, load, frames, wait.
+// prefs set, network, memory, boot, restart, load, frames, wait, clock advance.
 #include "app/qa/context.h"
 #include "app/qa/values.h"
 
@@ -8,6 +8,7 @@ namespace {
 // Caps keep a typo ("frames 6000000000") from hanging a test run for hours.
 constexpr std::int32_t kMaxFrames = 10'000'000;
 constexpr double kMaxWaitSeconds = 100'000;
+constexpr double kMaxClockJump = 100'000'000;  // about three years
 
 Outcome prefs_set(Context& cx, Args a) {
   static constexpr const char* usage = "prefs set KEY int N | float X | text \"S\"";
@@ -95,6 +96,17 @@ Outcome wait(Context& cx, Args a) {
   return Outcome::Done;
 }
 
+// The real clock jumps ahead, as a phone's does while the game sleeps in the
+// background: the next frame sees the jump as one long frame (its game time is capped
+// as any long frame's is), and the ads SDK's clock, with every real-time wait, moves on.
+Outcome clock_advance(Context& cx, Args a) {
+  expect_count(a, 1, "clock advance SECONDS");
+  double s = need_number(a[0], "the time in seconds");
+  if (!(s >= 0) || s > kMaxClockJump) throw Failure("the clock moves 0 to 100000000 seconds ahead");
+  cx.session.clock().advance(s);
+  return Outcome::Done;
+}
+
 }  // namespace
 
 void add_setup_commands(CommandTable& t) {
@@ -106,6 +118,7 @@ void add_setup_commands(CommandTable& t) {
   t.add("load", load);
   t.add("frames", frames);
   t.add("wait", wait);
+  t.add("clock advance", clock_advance);
 }
 
 }  // namespace app::qa

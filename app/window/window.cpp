@@ -7,11 +7,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <iostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 
+#include "app/qa/parser.h"
+#include "app/qa/runner.h"
 #include "app/session.h"
 #include "app/view/draw_list.h"
 #include "app/view/drive_keys.h"
@@ -63,6 +67,22 @@ std::set<long> requested_shots() {
   return frames;
 }
 
+// STUNTWORKS_START_SCRIPT=FILE: a QA script run on the window's game before the player
+// takes over (its frames run at once, headless), to bring up a screen worth a look: a
+// banner shown, a rewarded advert on screen. Its checks print on stderr.
+void run_start_script(Session& session) {
+  const char* file = std::getenv("STUNTWORKS_START_SCRIPT");
+  if (!file || !*file) return;
+  std::ifstream in(file);
+  if (!in) {
+    std::cerr << "stuntworks: STUNTWORKS_START_SCRIPT: cannot read " << file << '\n';
+    return;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  qa::run_lines(qa::parse_script(text.str()), session, std::cerr);
+}
+
 class WindowGame {
  public:
   WindowGame(SessionOptions options, SdlVideo& video, bool fly)
@@ -71,7 +91,8 @@ class WindowGame {
     session_.add_world_setup([this](engine::World& w) {
       w.device().set_url_handler([this](const std::string& url) { urls_.open(url); });
     });
-    session_.boot();
+    run_start_script(session_);
+    if (!session_.booted()) session_.boot();
   }
 
   int run() {

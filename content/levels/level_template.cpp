@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "content/levels/piece_builders.h"
 #include "content/levels/piece_kinds.h"
@@ -380,10 +383,20 @@ void build_intro(World& w, GameObject& root, const Piece& p) {
 namespace {
 
 void link_cpgetters(GameObject& root, const std::vector<Piece>& pieces) {
+  // The level's pieces by name, the first of a name as find_child would give it, so a
+  // level of many checkpoints links in one pass over its pieces.
+  std::unordered_map<std::string_view, GameObject*> by_name;
+  for (const auto& child : root.children())
+    if (!child->destroyed()) by_name.emplace(child->name(), child.get());
+  auto piece = [&](const std::string& name) -> GameObject* {
+    if (name.find('/') != std::string::npos) return root.find_child(name);
+    auto it = by_name.find(name);
+    return it == by_name.end() ? nullptr : it->second;
+  };
   for (const Piece& p : pieces) {
     if (p.kind != PieceKind::CpGetter || p.next.empty()) continue;
-    GameObject* self = root.find_child(p.name);
-    GameObject* next = root.find_child(p.next);
+    GameObject* self = piece(p.name);
+    GameObject* next = piece(p.next);
     if (self && next) self->get_component<game::cpgetter>()->NExtcp = next->ref();
   }
 }

@@ -1,5 +1,7 @@
 #include "engine/core/behaviour.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/log/console.h"
@@ -10,11 +12,8 @@ namespace engine {
 void Behaviour::set_enabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  if (on) world().wake(*this);
   if (!world().building()) world().sync_behaviour(*this);
-}
-
-bool Behaviour::is_active_and_enabled() const {
-  return enabled_ && !destroyed() && game_object().active_in_hierarchy();
 }
 
 namespace {
@@ -34,25 +33,28 @@ std::function<void()> call_by_name(Behaviour& b, std::string_view name) {
   Behaviour* self = &b;
   return [self, op] { op->call(self, Value{}); };
 }
+
+double due_in(const World& w, float delay) { return w.time().time() + std::max(static_cast<double>(delay), 0.0); }
 }  // namespace
 
 void Behaviour::invoke(std::string_view operation, float delay) {
-  if (auto fn = call_by_name(*this, operation)) world().schedule_invoke(*this, std::string(operation), delay, -1, fn);
+  if (auto fn = call_by_name(*this, operation))
+    world().invokes().schedule(*this, std::string(operation), due_in(world(), delay), -1, fn);
 }
 
 void Behaviour::invoke_repeating(std::string_view operation, float delay, float rate) {
   if (auto fn = call_by_name(*this, operation))
-    world().schedule_invoke(*this, std::string(operation), delay, rate > 0 ? rate : 0, fn);
+    world().invokes().schedule(*this, std::string(operation), due_in(world(), delay), rate > 0 ? rate : 0, fn);
 }
 
 void Behaviour::invoke(std::string_view name, float delay, std::function<void()> fn) {
-  world().schedule_invoke(*this, std::string(name), delay, -1, std::move(fn));
+  world().invokes().schedule(*this, std::string(name), due_in(world(), delay), -1, std::move(fn));
 }
 
-void Behaviour::cancel_invoke(std::string_view operation) { world().cancel_invokes(*this, operation); }
-void Behaviour::cancel_invoke() { world().cancel_invokes(*this, {}); }
-bool Behaviour::is_invoking(std::string_view operation) const { return world().has_invoke(*this, operation); }
-bool Behaviour::is_invoking() const { return world().has_invoke(*this, {}); }
+void Behaviour::cancel_invoke(std::string_view operation) { world().invokes().cancel(*this, operation); }
+void Behaviour::cancel_invoke() { world().invokes().cancel(*this, {}); }
+bool Behaviour::is_invoking(std::string_view operation) const { return world().invokes().pending(*this, operation); }
+bool Behaviour::is_invoking() const { return world().invokes().pending(*this, {}); }
 
 RoutineHandle Behaviour::start_routine(Routine routine) {
   if (!game_object().active_in_hierarchy() || destroyed()) {
@@ -70,8 +72,7 @@ RoutineHandle Behaviour::start_routine(std::string_view name) {
     console().error("Coroutine '" + std::string(name) + "' couldn't be started: no such routine");
     return {};
   }
-  op->call(this, Value{});
-  return {};
+  return start_routine(op->make_routine(this));
 }
 
 void Behaviour::stop_routine(RoutineHandle handle) { world().routines().stop(handle); }

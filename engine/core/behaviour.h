@@ -9,6 +9,7 @@
 // Trigger and collision callbacks reach every behaviour on both objects of a contact,
 // enabled or not, as long as the object is active.
 #include <coroutine>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,8 @@ class Behaviour : public Component {
  public:
   bool enabled() const { return enabled_; }
   void set_enabled(bool on);
-  bool is_active_and_enabled() const;
+  bool is_active_and_enabled() const { return enabled_ && object_active_ && !destroyed(); }
+  Behaviour* as_behaviour() final { return this; }
 
   virtual void awake() {}
   virtual void on_enable() {}
@@ -53,7 +55,8 @@ class Behaviour : public Component {
 
   // Timed routines. They stop when the object is deactivated or destroyed.
   RoutineHandle start_routine(Routine routine);
-  // Starts a routine registered by name (an operation that returns a Routine).
+  // Starts a routine registered by name (an operation that returns a Routine); the
+  // handle stops it like any other. Empty when there is no such routine.
   RoutineHandle start_routine(std::string_view name);
   void stop_routine(RoutineHandle handle);
   void stop_all_routines();
@@ -61,10 +64,17 @@ class Behaviour : public Component {
  private:
   friend class World;
   friend class GameObject;
+  friend class BehaviourRoster;
+  std::uint64_t order_ = 0;  // place in creation order; 0 until the world has it (never for prototypes)
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enabled_notified_ = false;  // on_enable ran and on_disable has not
+  // Its object's active_in_hierarchy(), kept here by the object so that the frame loop's
+  // check stays in the behaviour's own memory.
+  bool object_active_ = false;
+  bool start_queued_ = false;      // waiting in the roster's start queue
+  bool listed_ = false;            // in the roster's list of behaviours the frame loop runs
 };
 
 }  // namespace engine

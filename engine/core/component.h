@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 class World;
@@ -21,6 +22,8 @@ class Component : public std::enable_shared_from_this<Component> {
   Transform& transform() const;
   World& world() const;
   bool destroyed() const { return destroyed_; }
+  // The behaviour this component is, without a dynamic_cast on the engine's hot paths.
+  virtual Behaviour* as_behaviour() { return nullptr; }
 
   // Convenience lookups on the same object.
   template <class T>

@@ -24,7 +24,16 @@ void GameObject::refresh_activation() {
   std::vector<GameObject*> changed;
   auto mark = [&](auto& self, GameObject& o, bool parent_active) -> void {
     bool v = o.active_self_ && parent_active;
-    if (v != o.active_in_hierarchy_) changed.push_back(&o);
+    if (v != o.active_in_hierarchy_) {
+      changed.push_back(&o);
+      // Behaviours of an inactive object are not looked at by the frame: tell the world
+      // they may take part again (even while building, so none is missed).
+      for (auto& c : o.components_)
+        if (Behaviour* b = c->as_behaviour()) {
+          b->object_active_ = v;
+          if (v) world_->wake(*b);
+        }
+    }
     o.active_in_hierarchy_ = v;
     for (auto& c : o.children_) self(self, *c, v);
   };
@@ -37,7 +46,7 @@ void GameObject::refresh_activation() {
   for (auto& o : keep) {
     if (o->destroyed_) continue;
     for (std::size_t i = 0; i < o->components_.size(); ++i)
-      if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get())) world_->sync_behaviour(*b);
+      if (Behaviour* b = o->components_[i]->as_behaviour()) world_->sync_behaviour(*b);
   }
 }
 
@@ -62,6 +71,8 @@ void GameObject::set_parent(GameObject* new_parent, bool keep_world_placement) {
   if (!self) self = shared_from_this();
 
   parent_ = new_parent;
+  transform_.moved();
+  world_->note_reparent();
   if (new_parent) {
     new_parent->children_.push_back(self);
     if (new_parent->scene_ != scene_) {
@@ -127,6 +138,7 @@ Component* GameObject::get_component(std::string_view type_name) const {
 
 void GameObject::attach(std::shared_ptr<Component> c) {
   c->owner_ = this;
+  if (Behaviour* b = c->as_behaviour()) b->object_active_ = active_in_hierarchy_;
   components_.push_back(c);
   world_->register_component(*c);
 }

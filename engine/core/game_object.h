@@ -115,6 +115,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool active_in_hierarchy_ = false;  // set once the object is placed in a scene
   bool destroyed_ = false;
   bool prototype_ = false;
+  bool build_listed_ = false;  // waiting for the end of a World::BuildScope
   GameObject* parent_ = nullptr;
   std::vector<std::shared_ptr<GameObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;

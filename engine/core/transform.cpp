@@ -15,29 +15,42 @@ const Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
-Vec3 Transform::position() const {
+void Transform::refresh() const {
+  // The same sums a walk up the chain would do at each level, so values come out the
+  // same bit for bit as when nothing was kept.
   const Transform* p = parent();
-  return p ? p->transform_point(local_position_) : local_position_;
+  if (p) {
+    const Placement& up = p->world();
+    world_.position = up.position + up.rotation * engine::scale(up.scale, local_position_);
+    world_.rotation = (up.rotation * local_rotation_).normalized();
+    world_.scale = engine::scale(up.scale, local_scale_);
+  } else {
+    world_ = {local_position_, local_rotation_, local_scale_};
+  }
+  stale_ = false;
 }
 
-Quat Transform::rotation() const {
-  const Transform* p = parent();
-  return p ? (p->rotation() * local_rotation_).normalized() : local_rotation_;
-}
-
-Vec3 Transform::lossy_scale() const {
-  const Transform* p = parent();
-  return p ? engine::scale(p->lossy_scale(), local_scale_) : local_scale_;
+void Transform::moved() {
+  // Below a stale transform every one is stale already (a refresh goes top down).
+  if (stale_) {
+    ++stamp_;
+    return;
+  }
+  stale_ = true;
+  ++stamp_;
+  for (const auto& child : owner_->children()) child->transform().moved();
 }
 
 void Transform::set_position(Vec3 world) {
   const Transform* p = parent();
   local_position_ = p ? p->inverse_transform_point(world) : world;
+  moved();
 }
 
 void Transform::set_rotation(Quat world) {
   const Transform* p = parent();
   local_rotation_ = (p ? p->rotation().inverse() * world : world).normalized();
+  moved();
 }
 
 void Transform::translate(Vec3 delta, Space space) {

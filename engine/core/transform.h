@@ -1,6 +1,10 @@
 #pragma once
-// Placement of an object relative to its parent. World values are derived from the
-// parent chain on every read, so moving a parent moves its children at once.
+// Placement of an object relative to its parent. World values follow the parent chain,
+// so moving a parent moves its children at once. They are worked out on the first read
+// after a move and kept until the next: a move marks the object and everything below it
+// (stopping where that is already marked), so a read costs nothing while nothing moved.
+#include <cstdint>
+
 #include "engine/math/quat.h"
 #include "engine/math/vec3.h"
 
@@ -17,15 +21,24 @@ class Transform {
   Vec3 local_position() const { return local_position_; }
   Quat local_rotation() const { return local_rotation_; }
   Vec3 local_scale() const { return local_scale_; }
-  void set_local_position(Vec3 p) { local_position_ = p; }
-  void set_local_rotation(Quat q) { local_rotation_ = q.normalized(); }
-  void set_local_scale(Vec3 s) { local_scale_ = s; }
+  void set_local_position(Vec3 p) {
+    local_position_ = p;
+    moved();
+  }
+  void set_local_rotation(Quat q) {
+    local_rotation_ = q.normalized();
+    moved();
+  }
+  void set_local_scale(Vec3 s) {
+    local_scale_ = s;
+    moved();
+  }
   Vec3 local_euler_angles() const { return local_rotation_.euler_angles(); }
   void set_local_euler_angles(Vec3 deg) { set_local_rotation(Quat::euler(deg)); }
 
-  Vec3 position() const;
-  Quat rotation() const;
-  Vec3 lossy_scale() const;
+  Vec3 position() const { return world().position; }
+  Quat rotation() const { return world().rotation; }
+  Vec3 lossy_scale() const { return world().scale; }
   void set_position(Vec3 p);
   void set_rotation(Quat q);
   Vec3 euler_angles() const { return rotation().euler_angles(); }
@@ -51,12 +64,32 @@ class Transform {
 
   GameObject& game_object() const { return *owner_; }
 
+  // Goes up each time the world placement may have changed (the object or one above it
+  // moved, or it changed parent): equal numbers mean the same world placement.
+  std::uint64_t world_stamp() const { return stamp_; }
+  // The parent changed (GameObject and World call this): the world values follow it.
+  void moved();
+
  private:
+  struct Placement {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+  };
   const Transform* parent() const;
+  const Placement& world() const {
+    if (stale_) refresh();
+    return world_;
+  }
+  void refresh() const;
+
   GameObject* owner_;
   Vec3 local_position_{};
   Quat local_rotation_{};
   Vec3 local_scale_{1, 1, 1};
+  mutable Placement world_{};
+  mutable bool stale_ = true;
+  std::uint64_t stamp_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,26 @@
 #pragma once
 // The running game: scenes and their objects, the frame loop, time, physics, the
 // progress store and the device. Game code reaches it through Component::world().
+//
+// One frame, in this order (a behaviour's own callbacks are listed in behaviour.h):
+//   1. service ticks (every frame, even while the app is paused; a paused app only
+//      commits its stored values, then stops here)
+//   2. work posted from other threads, then the background scene load's progress
+//   3. start of behaviours that became active and enabled
+//   4. physics steps, one per 0.02 s of game time: fixed_update, the simulation, then
+//      trigger and collision callbacks; then start again for behaviours those enabled
+//   5. update, then delayed calls that are due, delayed destroys that are due, timed
+//      routines that are due
+//   6. late_update
+//   7. end of frame: destroys (on_disable, on_destroy, routines and delayed calls
+//      stop, then the objects go), then a pending scene switch
+//   8. the frame's stored values are handed to the store's writer as one change
+//
+// The world's work is split by job: world.cpp (set-up, services), world_objects.cpp
+// (the object tree, templates, finds), world_lifecycle.cpp (behaviour callbacks and the
+// one teardown path), world_scenes.cpp (the build list and scene switching),
+// world_frame.cpp (the frame loop); the delayed calls live in invoke_queue.h and the
+// behaviour lists in behaviour_roster.h.
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -12,7 +32,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/behaviour_roster.h"
 #include "engine/core/game_object.h"
+#include "engine/core/invoke_queue.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/device/device.h"
 #include "engine/random/random.h"
@@ -155,46 +177,53 @@ class World {
   void send_trigger_enter(GameObject& receiver, Collider& other);
   void send_trigger_exit(GameObject& receiver, Collider& other);
   void send_collision_enter(GameObject& receiver, const Collision& c);
-  void schedule_invoke(Behaviour& b, std::string name, double delay, double rate, std::function<void()> fn);
-  void cancel_invokes(const Behaviour& b, std::string_view name);  // empty name: all
-  bool has_invoke(const Behaviour& b, std::string_view name) const;
-  // Brings the callbacks of every behaviour under `root` in line with its state.
-  void sync_behaviours(GameObject& root);
+  InvokeQueue& invokes() { return invokes_; }
+  // Brings a behaviour's awake, on_enable and on_disable in line with its state.
   void sync_behaviour(Behaviour& b);
   void register_component(Component& c);
+  // The behaviour's object became active in the hierarchy or it was enabled: it may
+  // start, or run again (see behaviour_roster.h).
+  void wake(Behaviour& b) { roster_.wake(b); }
   // Runs a behaviour callback; an exception is logged and does not escape.
   void guarded(const char* what, Behaviour& b, const std::function<void()>& fn);
   bool building() const { return build_depth_ > 0; }
+  // Goes up whenever an object changes parent, so the physics only looks for each
+  // collider's body again after something moved in the tree.
+  std::uint64_t hierarchy_stamp() const { return hierarchy_stamp_; }
+  void note_reparent() { ++hierarchy_stamp_; }
 
   // The world currently running in this process (the app has one at a time).
   static World* current();
 
  private:
-  struct Invoke {
-    std::weak_ptr<Component> owner;
-    const Behaviour* key;
-    std::string name;
-    double due;
-    double rate;  // < 0: once
-    std::function<void()> fn;
-    bool cancelled = false;
-  };
   struct PendingDestroy {
     std::weak_ptr<GameObject> obj;
     double due;
   };
 
   Scene& target_scene();
+  // Queues the object's awake and on_enable for the end of the build (once per object).
+  void list_for_build(GameObject& o);
   void run_starts();
   void run_fixed_steps(int steps);
-  void run_invokes();
+  void run_posted();
   void run_delayed_destroys();
   void end_of_frame();
   void switch_scene(int build_index);
-  void destroy_now(GameObject& obj);
-  void notify_destroy(GameObject& obj);
-  void drop_dead_behaviours();
+  // The one teardown path. retire() ends one component: on_disable if it was enabled,
+  // on_destroy if it woke, its routines and delayed calls stop; retire_tree() does that
+  // for every component of an object and its descendants. tear_down() retires the
+  // objects, then the components, and lets go of them all (with `emptied`, the scene
+  // whose roots these are all of).
+  void retire(Component& c);
+  void retire_tree(GameObject& obj);
+  void tear_down(const std::vector<std::shared_ptr<GameObject>>& objects,
+                 const std::vector<std::shared_ptr<Component>>& components, Scene* emptied = nullptr);
+  // Unhooks a retired object from its parent or scene.
+  void detach(GameObject& obj);
   void update_background_load();
+  template <class F>
+  void send_to_behaviours(GameObject& receiver, const char* what, F&& call);
 
   Clock& clock_;
   PrefsStore* prefs_;
@@ -218,9 +247,8 @@ class World {
   std::shared_ptr<SceneLoad> background_load_;
   double background_load_seconds_ = 0.3;
 
-  std::vector<Behaviour*> behaviours_;  // every live behaviour, in creation order
-  std::vector<std::weak_ptr<Component>> pending_start_;
-  std::vector<Invoke> invokes_;
+  BehaviourRoster roster_;
+  InvokeQueue invokes_;
   std::vector<PendingDestroy> delayed_destroys_;
   std::vector<std::shared_ptr<GameObject>> destroy_queue_;
   std::vector<std::shared_ptr<Component>> component_destroy_queue_;
@@ -228,8 +256,8 @@ class World {
   std::vector<std::function<void()>> posted_;
   std::vector<std::function<void()>> service_ticks_;
   int build_depth_ = 0;
-  std::vector<std::weak_ptr<GameObject>> built_objects_;
-  bool behaviours_dirty_ = false;
+  std::uint64_t hierarchy_stamp_ = 0;
+  std::vector<std::weak_ptr<GameObject>> built_objects_;  // each once (GameObject::build_listed_)
 };
 
 }  // namespace engine

@@ -15,15 +15,6 @@ namespace {
 // Solid shapes this close count as touching: a box set down exactly on the ground hits it.
 constexpr btScalar kTouchSlop = 0.001f;
 
-struct Touch {
-  ColliderState* a = nullptr;  // lower id
-  ColliderState* b = nullptr;
-  bool inside = false;  // trigger pair overlapping
-  bool held = false;    // solid pair still in contact range
-  bool touch = false;   // solid pair touching
-  std::vector<ContactPoint> contacts;  // as seen by a
-};
-
 const btCollisionObject* object_of(const ColliderState& c) {
   if (c.object) return c.object.get();
   return c.body && c.placed ? c.body->body.get() : nullptr;
@@ -38,6 +29,25 @@ bool both_asleep(const ColliderState& a, const ColliderState& b) {
 }
 
 Vec3 velocity_of(const ColliderState& c) { return c.body ? c.body->impact_velocity : Vec3{}; }
+
+// The touching points of a pair as a sees them.
+std::vector<ContactPoint> contacts_of(const Touch& t) {
+  std::vector<ContactPoint> out;
+  out.reserve(t.points.size());
+  for (const Touch::Point& p : t.points) {
+    const btManifoldPoint& pt = *p.pt;
+    // Bullet's normal points from body 1 towards body 0.
+    btVector3 normal = p.flip ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
+    out.push_back({from_bt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f), from_bt(normal)});
+  }
+  return out;
+}
+
+// What resolve() gives at every point of an actor that is one collider; else nullptr.
+ColliderState* single_collider(const Actor& a) {
+  if (a.collider) return a.collider;
+  return a.body && a.body->parts.size() == 1 ? a.body->parts[0] : nullptr;
+}
 
 Collision collision_for(const ColliderState& other, Vec3 relative, std::vector<ContactPoint> contacts) {
   Collision c;
@@ -60,6 +70,55 @@ Event make_event(Event::Kind kind, const ColliderState& a, const ColliderState& 
 }
 
 }  // namespace
+
+void TouchTable::clear() {
+  index_.clear();
+  used_ = 0;
+  hint_ = 0;
+}
+
+Touch& TouchTable::at(PairKey key) {
+  if (!index_.empty() && index_.back().first == key) return slots_[index_.back().second];
+  if (used_ == slots_.size()) slots_.emplace_back();
+  Touch& t = slots_[used_];
+  t.a = t.b = nullptr;
+  t.inside = t.held = t.touch = false;
+  t.points.clear();  // keeps its room for the next step
+  index_.emplace_back(key, used_++);
+  return t;
+}
+
+void TouchTable::seal() {
+  // By pair, then by slot: a pair's entries stay in the order their points came.
+  std::sort(index_.begin(), index_.end());
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < index_.size(); ++i) {
+    if (out > 0 && index_[out - 1].first == index_[i].first) {
+      Touch& into = slots_[index_[out - 1].second];
+      const Touch& more = slots_[index_[i].second];
+      into.inside = into.inside || more.inside;
+      into.held = into.held || more.held;
+      into.touch = into.touch || more.touch;
+      into.points.insert(into.points.end(), more.points.begin(), more.points.end());
+      continue;
+    }
+    index_[out++] = index_[i];
+  }
+  index_.resize(out);
+}
+
+const Touch* TouchTable::find(PairKey key) const {
+  // Asked in key order (the pair maps are sorted too): mostly a step forward from the
+  // last answer.
+  std::size_t i = hint_ < index_.size() && index_[hint_].first <= key ? hint_ : 0;
+  while (i < index_.size() && index_[i].first < key && i < hint_ + 4) ++i;
+  if (i < index_.size() && index_[i].first < key)
+    i = static_cast<std::size_t>(std::lower_bound(index_.begin() + static_cast<std::ptrdiff_t>(i), index_.end(), key,
+                                                  [](const auto& entry, const PairKey& k) { return entry.first < k; }) -
+                                 index_.begin());
+  hint_ = i;
+  return i < index_.size() && index_[i].first == key ? &slots_[index_[i].second] : nullptr;
+}
 
 ColliderState* Impl::resolve(const Actor& actor, int child, const btVector3& point) const {
   if (actor.collider) return actor.collider;
@@ -90,20 +149,26 @@ ColliderState* Impl::resolve(const Actor& actor, int child, const btVector3& poi
 }
 
 std::vector<Event> Impl::collect_events() {
-  std::map<PairKey, Touch> now;
+  TouchTable& now = touches;
+  now.clear();
   const int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    if (m->getNumContacts() == 0) continue;  // boxes overlapping, shapes apart: most neighbours
     const Actor* x = actor_of(m->getBody0());
     const Actor* y = actor_of(m->getBody1());
-    if (!x || !y || !layers_collide(contact_layer(*x), contact_layer(*y))) continue;
+    if (!x || !y || !actors_collide(*x, *y)) continue;
+    // A collider's own object, or a body of one part, is the same collider at every
+    // point: worked out once for the manifold.
+    ColliderState* fixed0 = single_collider(*x);
+    ColliderState* fixed1 = single_collider(*y);
     for (int j = 0; j < m->getNumContacts(); ++j) {
       const btManifoldPoint& pt = m->getContactPoint(j);
-      ColliderState* c0 = resolve(*x, pt.m_index0, pt.getPositionWorldOnA());
-      ColliderState* c1 = resolve(*y, pt.m_index1, pt.getPositionWorldOnB());
+      ColliderState* c0 = fixed0 ? fixed0 : resolve(*x, pt.m_index0, pt.getPositionWorldOnA());
+      ColliderState* c1 = fixed1 ? fixed1 : resolve(*y, pt.m_index1, pt.getPositionWorldOnB());
       if (!c0 || !c1 || c0 == c1 || (!c0->body && !c1->body)) continue;
       const bool flip = c1->id < c0->id;
-      Touch& t = now[flip ? PairKey{c1->id, c0->id} : PairKey{c0->id, c1->id}];
+      Touch& t = now.at(flip ? PairKey{c1->id, c0->id} : PairKey{c0->id, c1->id});
       t.a = flip ? c1 : c0;
       t.b = flip ? c0 : c1;
       if (c0->trigger || c1->trigger) {
@@ -113,17 +178,17 @@ std::vector<Event> Impl::collect_events() {
       t.held = true;
       if (pt.getDistance() > kTouchSlop) continue;
       t.touch = true;
-      // Bullet's normal points from body 1 towards body 0.
-      btVector3 normal = flip ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
-      t.contacts.push_back({from_bt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f), from_bt(normal)});
+      t.points.push_back({&pt, flip});
     }
   }
+
+  now.seal();
 
   std::vector<Event> events;
   for (auto it = trigger_pairs.begin(); it != trigger_pairs.end();) {
     const PairState& p = it->second;
-    auto found = now.find(it->first);
-    bool inside = (found != now.end() && found->second.inside) || both_asleep(*p.a, *p.b);
+    const Touch* found = now.find(it->first);
+    bool inside = (found && found->inside) || both_asleep(*p.a, *p.b);
     if (inside) {
       ++it;
       continue;
@@ -132,25 +197,27 @@ std::vector<Event> Impl::collect_events() {
     if (p.a->body || p.b->body) events.push_back(make_event(Event::Kind::TriggerExit, *p.a, *p.b));
     it = trigger_pairs.erase(it);
   }
-  for (auto& [key, t] : now)
+  now.each([&](const PairKey& key, Touch& t) {
     if (t.inside && trigger_pairs.emplace(key, PairState{t.a, t.b}).second)
       events.push_back(make_event(Event::Kind::TriggerEnter, *t.a, *t.b));
+  });
 
   std::erase_if(contact_pairs, [&](const auto& entry) {
-    auto found = now.find(entry.first);
-    bool held = (found != now.end() && found->second.held) || both_asleep(*entry.second.a, *entry.second.b);
+    const Touch* found = now.find(entry.first);
+    bool held = (found && found->held) || both_asleep(*entry.second.a, *entry.second.b);
     return !held;
   });
-  for (auto& [key, t] : now) {
-    if (!t.touch || !contact_pairs.emplace(key, PairState{t.a, t.b}).second) continue;
+  now.each([&](const PairKey& key, Touch& t) {
+    if (!t.touch || !contact_pairs.emplace(key, PairState{t.a, t.b}).second) return;
     Event e = make_event(Event::Kind::CollisionEnter, *t.a, *t.b);
     Vec3 relative = velocity_of(*t.b) - velocity_of(*t.a);
-    std::vector<ContactPoint> mirrored = t.contacts;
+    std::vector<ContactPoint> contacts = contacts_of(t);
+    std::vector<ContactPoint> mirrored = contacts;
     for (auto& c : mirrored) c.normal = -c.normal;
-    e.for_a = collision_for(*t.b, relative, std::move(t.contacts));
+    e.for_a = collision_for(*t.b, relative, std::move(contacts));
     e.for_b = collision_for(*t.a, -relative, std::move(mirrored));
     events.push_back(std::move(e));
-  }
+  });
   return events;
 }
 

@@ -107,6 +107,10 @@ struct ColliderState {
   Actor actor;
   Pose local;  // compound child: in the body object's frame
   Pose pose;   // own object: the world pose it was last put at
+  // ... worked out from this world stamp of its object and this centre: while both
+  // hold, the pose holds too and is not worked out again.
+  std::uint64_t posed_stamp = ~std::uint64_t{0};
+  Vec3 posed_center{};
 };
 
 struct BodyState {
@@ -160,6 +164,45 @@ using PairKey = std::pair<std::uint64_t, std::uint64_t>;  // collider ids, lower
 struct PairState {
   ColliderState* a = nullptr;  // the lower id
   ColliderState* b = nullptr;
+};
+
+// What touched in one step, by pair: slots reused from step to step (with their room
+// for points), filled in manifold order, then put in pair order once per step,
+// so the pairs come out in the same order every run.
+struct Touch {
+  ColliderState* a = nullptr;  // lower id
+  ColliderState* b = nullptr;
+  bool inside = false;  // trigger pair overlapping
+  bool held = false;    // solid pair still in contact range
+  bool touch = false;   // solid pair touching
+  // The touching points, still in Bullet's manifolds (valid until the next step): only a
+  // pair that starts touching needs them turned into contacts.
+  struct Point {
+    const btManifoldPoint* pt;
+    bool flip;  // a is Bullet's body 1
+  };
+  std::vector<Point> points;
+};
+class TouchTable {
+ public:
+  void clear();
+  // The pair's entry while filling; a pair met again later may get a second one.
+  Touch& at(PairKey key);
+  // Sorts by pair and folds each pair's entries into its first, in the order filled.
+  void seal();
+  // After seal(): the pair's entry, or nullptr.
+  const Touch* find(PairKey key) const;
+  // After seal(): visits the pairs in key order, f(key, touch).
+  template <class F>
+  void each(F&& f) {
+    for (auto& [key, slot] : index_) f(key, slots_[slot]);
+  }
+
+ private:
+  std::vector<std::pair<PairKey, std::uint32_t>> index_;
+  std::vector<Touch> slots_;  // the first `used_` are this step's
+  std::uint32_t used_ = 0;
+  mutable std::size_t hint_ = 0;  // where find() answered last
 };
 
 struct Event {
@@ -222,6 +265,11 @@ class Impl {
   ColliderState* resolve(const Actor& actor, int child, const btVector3& point) const;
 
   bool layers_collide(int a, int b) const { return (layer_masks[clamp_layer(a)] & layer_bit(b)) != 0; }
+  // Whether two contact actors' layers collide; with every layer colliding (the usual
+  // case) no layer needs looking up.
+  bool actors_collide(const Actor& x, const Actor& y) const {
+    return all_layers_collide || layers_collide(contact_layer(x), contact_layer(y));
+  }
   int contact_layer(const Actor& a) const;
   // Wakes every dynamic body whose box overlaps this one (something under it moved).
   void wake_in(const btVector3& min, const btVector3& max);
@@ -236,11 +284,18 @@ class Impl {
   btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
   btVector3 gravity{0, -9.81f, 0};
   std::array<std::uint32_t, 32> layer_masks;
+  bool all_layers_collide = true;  // every mask is full
   std::uint64_t next_id = 1;
   std::vector<BodyState*> bodies;         // live, in order of entry
   std::vector<ColliderState*> colliders;  // live, in order of entry
   std::map<PairKey, PairState> trigger_pairs;
   std::map<PairKey, PairState> contact_pairs;
+  // Each collider's body is looked for again only after the tree or the set of bodies
+  // changed (see sync).
+  std::uint64_t bodies_checked_at = ~std::uint64_t{0};
+  bool bodies_changed = true;
+  // What touched in the last step, kept between steps so a step allocates nothing.
+  TouchTable touches;
 
  private:
   void place(ColliderState& c, bool rebuild = true);

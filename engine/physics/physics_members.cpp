@@ -34,6 +34,7 @@ BodyState* Impl::live_body_for(const Collider& c) const {
 void Impl::add_body(Rigidbody& rb) {
   BodyState& b = rb.physics_state();
   if (b.impl) return;
+  bodies_changed = true;
   b.impl = this;
   b.id = next_id++;
   bodies.push_back(&b);
@@ -59,6 +60,7 @@ void Impl::add_body(Rigidbody& rb) {
 void Impl::remove_body(Rigidbody& rb) {
   BodyState& b = rb.physics_state();
   if (!b.impl) return;
+  bodies_changed = true;
   for (btActionInterface* a : b.actions) dynamics.removeAction(a);
   if (b.in_world) {
     wake_around(*b.body);
@@ -198,6 +200,8 @@ void Impl::make_own_object(ColliderState& c) {
   c.actor = Actor{c.body, &c};
   o->setUserPointer(&c.actor);
   c.pose = collider_world_pose(*c.owner);
+  c.posed_stamp = c.owner->transform().world_stamp();
+  c.posed_center = c.owner->center;
   btTransform t = to_bt(c.pose);
   o->setWorldTransform(t);
   o->setInterpolationWorldTransform(t);
@@ -239,6 +243,7 @@ void Impl::forget(ColliderState& c) {
 }
 
 void Impl::forget(BodyState& b) {
+  bodies_changed = true;
   for (btActionInterface* a : b.actions) dynamics.removeAction(a);
   if (b.in_world) dynamics.removeRigidBody(b.body.get());
   b.in_world = false;

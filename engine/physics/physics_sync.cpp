@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/physics/physics_internal.h"
 #include "engine/physics/rigidbody.h"
 
@@ -9,13 +10,18 @@ namespace engine::physics_detail {
 
 void Impl::sync() {
   // Colliders whose body changed (re-parenting, a body enabled or disabled above them,
-  // a body freed) or whose trigger flag was edited.
+  // a body freed) or whose trigger flag was edited. Looking for the body means a walk
+  // up the tree, so it is done only after the tree or the set of bodies changed.
+  const std::uint64_t tree = world.hierarchy_stamp();
+  const bool look_for_bodies = bodies_changed || tree != bodies_checked_at;
+  bodies_changed = false;
+  bodies_checked_at = tree;
   for (std::size_t i = 0; i < colliders.size(); ++i) {
     ColliderState& c = *colliders[i];
     if (c.placed && c.owner->is_trigger != c.trigger) {
       drop_pairs(c);  // a solid pair and a trigger pair are different things
       replace(c);
-    } else if (!c.placed || live_body_for(*c.owner) != c.body) {
+    } else if (!c.placed || (look_for_bodies && live_body_for(*c.owner) != c.body)) {
       replace(c);
     }
   }
@@ -61,7 +67,11 @@ void Impl::sync_own_object(ColliderState& c) {
     int want = c.body->body->isActive() ? ACTIVE_TAG : ISLAND_SLEEPING;
     if (o.getActivationState() != want) o.forceActivationState(want);
   }
+  const std::uint64_t stamp = c.owner->transform().world_stamp();
+  if (stamp == c.posed_stamp && c.owner->center == c.posed_center) return;  // nothing moved it
   Pose p = collider_world_pose(*c.owner);
+  c.posed_stamp = stamp;
+  c.posed_center = c.owner->center;
   if (p == c.pose) return;
   if (!c.body) wake_around(o);  // whatever rested on it must notice it left
   btTransform t = to_bt(p);

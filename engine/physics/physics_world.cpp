@@ -1,5 +1,7 @@
 #include "engine/physics/physics_world.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_internal.h"
@@ -43,16 +45,20 @@ BodyState::~BodyState() {
 }
 
 bool LayerDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
-  const Actor* x = actor_of(a);
-  const Actor* y = actor_of(b);
-  if (x && y && !impl_.layers_collide(impl_.contact_layer(*x), impl_.contact_layer(*y))) return false;
+  if (!impl_.all_layers_collide) {
+    const Actor* x = actor_of(a);
+    const Actor* y = actor_of(b);
+    if (x && y && !impl_.actors_collide(*x, *y)) return false;
+  }
   return btCollisionDispatcher::needsCollision(a, b);
 }
 
 bool LayerDispatcher::needsResponse(const btCollisionObject* a, const btCollisionObject* b) {
-  const Actor* x = actor_of(a);
-  const Actor* y = actor_of(b);
-  if (x && y && !impl_.layers_collide(impl_.contact_layer(*x), impl_.contact_layer(*y))) return false;
+  if (!impl_.all_layers_collide) {
+    const Actor* x = actor_of(a);
+    const Actor* y = actor_of(b);
+    if (x && y && !impl_.actors_collide(*x, *y)) return false;
+  }
   return btCollisionDispatcher::needsResponse(a, b);
 }
 
@@ -161,6 +167,7 @@ void PhysicsWorld::set_layer_collision(int layer_a, int layer_b, bool collide) {
     m[a] &= ~physics_detail::layer_bit(b);
     m[b] &= ~physics_detail::layer_bit(a);
   }
+  impl_->all_layers_collide = std::all_of(m.begin(), m.end(), [](std::uint32_t x) { return x == 0xffffffffu; });
   // Bodies resting against something they may now pass through must notice.
   for (auto* body : impl_->bodies)
     if (!body->kinematic) body->body->activate(true);

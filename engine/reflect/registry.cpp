@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/behaviour.h"
 #include "engine/core/component.h"
 
 namespace engine {
@@ -56,6 +57,13 @@ void add_operation(TypeInfo& t, std::string name, ArgKind arg, bool is_static, b
     *it = std::move(op);
   else
     t.operations.push_back(std::move(op));
+}
+
+void add_routine_operation(TypeInfo& t, std::string name, std::function<Routine(Component*)> make) {
+  auto call = [make](Component* c, const Value&) { c->as_behaviour()->start_routine(make(c)); };
+  add_operation(t, name, ArgKind::None, false, true, call);
+  for (OperationInfo& op : t.operations)
+    if (op.name == name) op.make_routine = std::move(make);
 }
 
 void set_base(TypeInfo& t, std::type_index base) { t.base = Registry::global().find(base); }

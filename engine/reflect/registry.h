@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/routine.h"
 #include "engine/reflect/value.h"
 
 namespace engine {
@@ -58,6 +59,8 @@ struct OperationInfo {
   bool is_static = false;
   bool is_routine = false;  // calling it starts a timed routine on the component
   std::function<void(Component*, const Value&)> call;
+  // Routines only: makes the routine without starting it, so the caller gets its handle.
+  std::function<Routine(Component*)> make_routine;
 };
 
 struct TypeInfo {

@@ -117,6 +117,8 @@ Bare<A> take(const Value& v) {
 void add_field(TypeInfo& t, FieldInfo f);
 void add_operation(TypeInfo& t, std::string name, ArgKind arg, bool is_static, bool is_routine,
                    std::function<void(Component*, const Value&)> call);
+// An operation that returns a Routine: calling it starts the routine on the component.
+void add_routine_operation(TypeInfo& t, std::string name, std::function<Routine(Component*)> make);
 void set_base(TypeInfo& t, std::type_index base);
 void set_instance(TypeInfo& t, std::string field, std::function<Component*()> get);
 void set_add(TypeInfo& t, std::function<Component&(GameObject&)> add);
@@ -254,11 +256,8 @@ class TypeBuilder {
     return *this;
   }
   TypeBuilder& op(std::string name, Routine (T::*fn)()) {
-    reflect_detail::add_operation(info_, std::move(name), ArgKind::None, false, true,
-                                  [fn](Component* c, const Value&) {
-                                    T* t = static_cast<T*>(c);
-                                    t->start_routine((t->*fn)());
-                                  });
+    reflect_detail::add_routine_operation(info_, std::move(name),
+                                          [fn](Component* c) { return (static_cast<T*>(c)->*fn)(); });
     return *this;
   }
   // An operation written as code: void(T&).

@@ -17,7 +17,7 @@ using AdSlot = std::shared_ptr<platform::InterstitialAd> Manager::*;
 
 struct InterstitialSlots {
   AdLoadingStatus* status;
-  std::array<bool*, 3> flags;
+  TierFlags flags;
   // Armed by a High request (to Medium) and by a Medium request (to Low).
   std::array<Manager::Fallback*, 2> fallbacks;
   std::array<AdSlot, 3> objects;
@@ -55,26 +55,12 @@ const InterstitialSlots kSlots[] = {
 };
 
 const InterstitialSlots& slots_of(InterstitialSet set) { return kSlots[static_cast<int>(set)]; }
-std::size_t index(int tier) { return static_cast<std::size_t>(tier); }
+std::size_t index(int tier) { return tier_index(tier); }
 
-// The first tier whose flag is set, or -1.
-int current_tier(const InterstitialSlots& s) {
-  for (int t = kHighTier; t <= kLowTier; ++t)
-    if (*s.flags[index(t)]) return t;
-  return -1;
-}
-
-void set_tier(const InterstitialSlots& s, int tier) {
-  for (int t = kHighTier; t <= kLowTier; ++t) *s.flags[index(t)] = t == tier;
-}
+int current_tier(const InterstitialSlots& s) { return game::current_tier(s.flags); }
+void set_tier(const InterstitialSlots& s, int tier) { game::set_tier(s.flags, tier); }
 
 bool switched_on(const InterstitialSlots& s) { return KVT_AdIDs::IfUseInetstitial && *s.set_switch; }
-
-void report(MaybeAdEvent e) {
-  if (e) AdmobGA_Helper::GA_Log(*e);
-}
-
-void write_line(std::string_view line) { Logging::Log(std::string(line)); }
 
 const InterstitialTierTexts& lines_of(InterstitialSet set, int tier) {
   return interstitial_texts(set).lines[index(tier)];

@@ -45,6 +45,16 @@ const std::pair<const char*, bool*> kStaticFlags[] = {
     {"appOpen_Medium", &Manager::appOpen_Medium},
     {"appOpen_Low", &Manager::appOpen_Low},
     {"firstInerstitial_Set_priority", &Manager::firstInerstitial_Set_priority},
+    {"isSmallBannerLoaded", &Manager::isSmallBannerLoaded},
+    {"isMediumBannerLoaded", &Manager::isMediumBannerLoaded},
+    {"SmallBannerShowdOnce", &Manager::SmallBannerShowdOnce},
+    {"MediumBannerShowdOnce", &Manager::MediumBannerShowdOnce},
+    {"SM_High_Ecpm_Loaded", &Manager::SM_High_Ecpm_Loaded},
+    {"SM_Medium_Ecpm_Loaded", &Manager::SM_Medium_Ecpm_Loaded},
+    {"SM_LowEcpm_Loaded", &Manager::SM_LowEcpm_Loaded},
+    {"Check_SM_High_Ecpm", &Manager::Check_SM_High_Ecpm},
+    {"Check_SM_Medium_Ecpm", &Manager::Check_SM_Medium_Ecpm},
+    {"Check_SM_LowEcpm", &Manager::Check_SM_LowEcpm},
 };
 
 const std::pair<const char*, bool Manager::*> kFlags[] = {
@@ -55,6 +65,12 @@ const std::pair<const char*, bool Manager::*> kFlags[] = {
     {"appopenHighECPMLoaded", &Manager::appopenHighECPMLoaded},
     {"appopenMediumECPMLoaded", &Manager::appopenMediumECPMLoaded},
     {"appopenLowECPMLoaded", &Manager::appopenLowECPMLoaded},
+    {"rewardedInterstitialHighECPMLoaded", &Manager::rewardedInterstitialHighECPMLoaded},
+    {"rewardedInterstitialMediumECPMLoaded", &Manager::rewardedInterstitialMediumECPMLoaded},
+    {"rewardedInterstitialLowECPMLoaded", &Manager::rewardedInterstitialLowECPMLoaded},
+    {"isSmallAdaptiveBannerLoaded", &Manager::isSmallAdaptiveBannerLoaded},
+    {"isSmallSmartBannerLoaded", &Manager::isSmallSmartBannerLoaded},
+    {"isShowingAppOpenAd", &Manager::isShowingAppOpenAd},
 };
 
 const std::pair<const char*, void (Manager::*)()> kOperations[] = {

@@ -100,6 +100,11 @@ void AdmobAdsManager::CreateAdsObjects() {
   rewardBasedVideoMediumEcpm =
       std::make_shared<platform::RewardedAd>(*sdk, ADMOB_ID.ADMOB_REWARDED_AD_ID_Medium_ECPM);
   rewardBasedVideoLowEcpm = std::make_shared<platform::RewardedAd>(*sdk, ADMOB_ID.ADMOB_REWARDED_AD_ID_Low_ECPM);
+  // The video interstitial would otherwise get its objects only from its own close,
+  // which never comes: they are made here with the others.
+  videoAd = make(ADMOB_ID.ADMOB_VIDEO_AD_ID_HIGH_ECPM);
+  videoAd2 = make(ADMOB_ID.ADMOB_VIDEO_AD_ID_MEDIUM_ECPM);
+  videoAd3 = make(ADMOB_ID.ADMOB_VIDEO_AD_ID_LOW_ECPM);
 }
 
 void AdmobAdsManager::on_application_pause(bool paused) {

@@ -7,18 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "game/ads/AdTiers.h"
 #include "game/ads/AdmobGAEvents.h"
 #include "game/ads/AdmobId.h"
 
 namespace game {
 
 enum class InterstitialSet { Set1 = 0, Set2 = 1, Static = 2 };
-
-inline constexpr int kHighTier = 0;
-inline constexpr int kMediumTier = 1;
-inline constexpr int kLowTier = 2;
-
-using MaybeAdEvent = std::optional<AdmobGAEvents>;
 
 struct InterstitialTierTexts {
   std::string_view load_request;

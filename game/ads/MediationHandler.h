@@ -5,7 +5,9 @@
 //
 // The operations keep the interface's slot order, so the table reads like the one the
 // game was built against.
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/core/behaviour.h"
 #include "engine/reflect/registry.h"
@@ -79,7 +81,28 @@ class MediationHandler : public engine::Behaviour {
   // With no rewarded interstitial loaded this only asks for one; the callback is dropped.
   void showRewardedVideoAd(RewardUserDelegate callback);
 
+  // How a scene binding or a QA script names a reward callback: the operation to call
+  // when the reward is paid. The QA runner installs one that takes any component's
+  // operation as scripts name it ("COMPONENT.OPERATION"); without one, the name is an
+  // operation of this manager ("EventGiveReward"). "none" or nothing passes no callback.
+  using CallbackByName = std::function<RewardUserDelegate(MediationHandler& asker, const std::string& name)>;
+  static inline CallbackByName callback_by_name;
+  RewardUserDelegate reward_callback_named(const std::string& name);
+
   static void reflect(engine::TypeBuilder<MediationHandler>& t);
+
+ private:
+  // Bindings and scripts pass a banner position by its number (top 0, bottom 1, top-left
+  // 2, top-right 3, bottom-left 4, bottom-right 5, centre 6) and a reward callback by
+  // name; these take them so and call the operations above. A number out of range is
+  // written to the console and skipped.
+  void show_small_banner_numbered(std::int32_t position);
+  void show_small_adaptive_banner_numbered(std::int32_t position);
+  void show_small_smart_banner_numbered(std::int32_t position);
+  void show_medium_banner_numbered(std::int32_t position);
+  void show_rewarded_video_named(std::string callback);
+  void show_rewarded_interstitial_named(std::string callback);
+  void show_rewarded_video_ad_named(std::string callback);
 };
 
 }  // namespace game

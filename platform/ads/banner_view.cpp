@@ -126,6 +126,11 @@ bool BannerView::visible() const {
   return state_->visible;
 }
 
+bool BannerView::on_screen() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->visible_banner().has_value();
+}
+
 AdPosition BannerView::position() const {
   std::lock_guard lock(state_->mutex);
   return state_->position;

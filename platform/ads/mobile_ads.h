@@ -26,7 +26,8 @@
 // - Only the first initialize() initialises; later calls are ignored.
 // - Advert objects belong to the main loop and the SDK's handlers: they are not for a
 //   third thread. An advert may outlive the SDK; it then does nothing. Destroying the
-//   SDK raises nothing more, and leaves the app paused if an advert was up.
+//   SDK raises nothing more; if it had paused the app for an advert that was up, the
+//   app resumes (unless the world itself is going).
 #include <functional>
 #include <memory>
 #include <optional>
@@ -261,6 +262,8 @@ class BannerView {
   void set_position(AdPosition p);
   void destroy();
   bool visible() const;
+  // Shown and holding an advert: what the phone's screen shows of it.
+  bool on_screen() const;
   AdPosition position() const;
   AdSize size() const;
   const std::string& unit_id() const { return unit_id_; }

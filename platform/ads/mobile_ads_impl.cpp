@@ -18,6 +18,9 @@ MobileAds::Impl::Impl(MobileAds& owner_sdk, engine::World& world, AdsSimulation&
 }
 
 MobileAds::Impl::~Impl() {
+  // The world's service tick holds the other reference to the gate; once the world has
+  // let its ticks go, it is being torn down and there is no app left to resume.
+  const bool world_alive = gate_.use_count() > 1;
   gate_->store(nullptr);
   std::vector<std::weak_ptr<AdState>> states;
   {
@@ -31,6 +34,16 @@ MobileAds::Impl::~Impl() {
       s->sdk = nullptr;
     }
   schedule_.clear();
+  // An advert that was up when the SDK went will never close: the app comes back now,
+  // or it would stay in the background for good.
+  bool resume = false;
+  {
+    std::lock_guard lock(mutex_);
+    resume = paused_app_ && current_;
+    paused_app_ = false;
+    current_.reset();
+  }
+  if (resume && world_alive) world_.set_app_paused(false);
 }
 
 // ---- time and the timetable ----

@@ -35,6 +35,12 @@ TEST(QaAds, BadArgumentsAreFailedChecksThatSayWhy) {
       {"boot\nexpect ad video low loaded 1", {"FAIL 2: expect ad video low loaded 1: expected requested or shown"}},
       {"boot\nexpect ad video low shown -1", {"FAIL 2: expect ad video low shown -1: the count cannot be negative"}},
       {"boot\nexpect ad video low shown", {"FAIL 2: expect ad video low shown: usage: expect ad FORMAT TIER"}},
+      {"boot\nexpect banner top shown", {"FAIL 2: expect banner top shown: not a banner format: \"top\""}},
+      {"boot\nexpect banner small_banner up", {"FAIL 2: expect banner small_banner up: expected shown or hidden"}},
+      {"boot\nexpect banner small_banner shown", {"FAIL 2: expect banner small_banner shown: the ad manager is not"}},
+      {"clock advance -5\nclock advance soon\nclock advance", {"FAIL 1: clock advance -5: the clock moves 0 to",
+                                                               "FAIL 2: clock advance soon: the time in seconds must",
+                                                               "FAIL 3: clock advance: usage: clock advance SECONDS"}},
   });
 }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <tuple>
+#include <vector>
+
 #include "support/recorder.h"
 #include "support/test_world.h"
 
@@ -132,6 +137,87 @@ TEST(Lifecycle, EmptyRefThrowsNullReferenceWhichTheEngineCatches) {
   EXPECT_FALSE(empty);
   EXPECT_EQ(empty.get(), nullptr);
   EXPECT_THROW((void)empty->name(), engine::NullReference);
+}
+
+}  // namespace
+
+namespace {
+
+// A Recorder that also runs a hook in its start and update.
+class Hooked : public Recorder {
+ public:
+  std::function<void()> on_start, on_update;
+  void start() override {
+    Recorder::start();
+    if (on_start) on_start();
+  }
+  void update() override {
+    Recorder::update();
+    if (on_update) on_update();
+  }
+};
+
+// Three behaviours a, b, c in creation order, sharing one journal.
+struct Trio {
+  explicit Trio(TestWorld& w) {
+    for (const char* name : {"a", "b", "c"}) {
+      auto& h = w->create_object(name).add_component<Hooked>();
+      h.journal = journal;
+      h.label = name;
+      all.push_back(&h);
+    }
+  }
+  std::shared_ptr<Journal> journal = std::make_shared<Journal>();
+  std::vector<Hooked*> all;
+};
+
+// The frame only walks behaviours that run; one switched on by another's update runs in
+// that frame when its turn is still to come, in creation order, and waits otherwise.
+TEST(Lifecycle, BehavioursSwitchedOnDuringUpdatesRunWhenTheirTurnComes) {
+  TestWorld w;
+  Trio t(w);
+  auto [a, b, c] = std::tuple{t.all[0], t.all[1], t.all[2]};
+  w.frames(1);
+  a->set_enabled(false);
+  c->game_object().set_active(false);
+  w.frames(1);  // both drop out of the frame's walk
+  b->on_update = [&] {
+    a->set_enabled(true);
+    c->game_object().set_active(true);
+  };
+  t.journal->clear();
+  w.frames(1);
+  EXPECT_EQ(only(*t.journal, "update"), (Journal{"b:update", "c:update"})) << "a's turn had passed";
+  b->on_update = nullptr;
+  t.journal->clear();
+  w.frames(1);
+  EXPECT_EQ(only(*t.journal, "update"), (Journal{"a:update", "b:update", "c:update"}));
+}
+
+// Behaviours waiting to start start in creation order, whatever order they became
+// active in; one activated by an earlier one's start starts in the same pass.
+TEST(Lifecycle, StartsRunInCreationOrder) {
+  TestWorld w;
+  auto& off = w->create_object("off");
+  off.set_active(false);
+  auto journal = std::make_shared<Journal>();
+  auto add = [&](const char* name, engine::GameObject* parent) -> Hooked& {
+    auto& h = w->create_object(name, parent).add_component<Hooked>();
+    h.journal = journal;
+    h.label = name;
+    return h;
+  };
+  Hooked& first = add("first", &off);
+  Hooked& second = add("second", nullptr);
+  auto& later_holder = w->create_object("later holder");
+  later_holder.set_active(false);
+  add("third", &later_holder);
+  second.on_start = [&] { later_holder.set_active(true); };
+  off.set_active(true);  // after second was created and queued
+  (void)first;
+  w.frames(1);
+  EXPECT_EQ(only(*journal, "start"), (Journal{"first:start", "second:start", "third:start"}));
+  EXPECT_EQ(only(*journal, "update"), (Journal{"first:update", "second:update", "third:update"}));
 }
 
 }  // namespace

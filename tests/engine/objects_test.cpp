@@ -233,3 +233,48 @@ TEST(Services, PostedWorkRunsAtTheNextFrameAndWaitsWhilePaused) {
 }
 
 }  // namespace
+
+namespace {
+
+// World placement is kept between reads: after each kind of move, a chain read before
+// the move must give exactly what a twin chain, built with the same local values and
+// never read, works out afresh.
+TEST(Objects, KeptWorldPlacementFollowsEveryMoveAbove) {
+  struct Chain {
+    GameObject *top, *middle, *leaf;
+  };
+  auto make = [](TestWorld& w, const char* prefix) {
+    auto& top = w->create_object(std::string(prefix) + "top");
+    auto& middle = w->create_object(std::string(prefix) + "middle", &top);
+    auto& leaf = w->create_object(std::string(prefix) + "leaf", &middle);
+    top.transform().set_local_position({1, 2, 3});
+    middle.transform().set_local_euler_angles({0, 90, 0});
+    middle.transform().set_local_scale({2, 2, 2});
+    leaf.transform().set_local_position({0, 0, 1});
+    return Chain{&top, &middle, &leaf};
+  };
+  const std::vector<std::pair<const char*, std::function<void(Chain&)>>> moves = {
+      {"top moved", [](Chain& c) { c.top->transform().set_position({-4, 0, 2}); }},
+      {"top turned", [](Chain& c) { c.top->transform().rotate({0, 0, 30}); }},
+      {"middle scaled", [](Chain& c) { c.middle->transform().set_local_scale({1, 3, 1}); }},
+      {"leaf moved in world", [](Chain& c) { c.leaf->transform().set_position({5, 5, 5}); }},
+      {"middle under the leaf's old top", [](Chain& c) { c.middle->set_parent(nullptr, true); }},
+      {"top under middle again", [](Chain& c) { c.top->set_parent(c.middle, false); }},
+  };
+  TestWorld w;
+  Chain read = make(w, "read ");
+  for (std::size_t n = 1; n <= moves.size(); ++n) {
+    (void)read.leaf->transform().position();  // keep it
+    moves[n - 1].second(read);
+    Chain fresh = make(w, "fresh ");
+    for (std::size_t i = 0; i < n; ++i) moves[i].second(fresh);
+    for (auto [got, want] : {std::pair{read.top, fresh.top}, {read.middle, fresh.middle}, {read.leaf, fresh.leaf}}) {
+      SCOPED_TRACE(std::string(moves[n - 1].first) + ", " + got->name());
+      EXPECT_EQ(got->transform().position(), want->transform().position());
+      EXPECT_EQ(got->transform().rotation(), want->transform().rotation());
+      EXPECT_EQ(got->transform().lossy_scale(), want->transform().lossy_scale());
+    }
+  }
+}
+
+}  // namespace

@@ -208,3 +208,42 @@ TEST(PhysicsRaycast, ALongRoadIsHitExactlyAlongItsWholeLength) {
 }
 
 }  // namespace
+
+namespace {
+
+// Colliders are re-posed and given their body only when something in the tree moved:
+// a parent's move, and a move under a body, must still be seen.
+TEST(PhysicsRaycast, MovesAndReparentingAboveAColliderAreSeen) {
+  TestWorld w;
+  auto& holder = w->create_object("holder");
+  auto& crate = w->create_object("crate", &holder);
+  auto& box = crate.add_component<BoxCollider>();
+  auto cast = [&] { return w->physics().raycast(kFrom, kAlong, 100); };
+  ASSERT_TRUE(cast());
+  EXPECT_NEAR(cast()->distance, 9.5f, 0.01f);
+
+  holder.transform().set_position({1, 0, 0});
+  ASSERT_TRUE(cast());
+  EXPECT_NEAR(cast()->distance, 10.5f, 0.01f) << "the parent moved the static collider";
+  w.frames(3, 0.02);
+  EXPECT_NEAR(cast()->distance, 10.5f, 0.01f) << "steps leave an unmoved collider where it is";
+
+  auto& cart = w->create_object("cart");
+  cart.transform().set_position({3, 0, 0});
+  auto& rb = cart.add_component<Rigidbody>();
+  rb.set_kinematic(true);
+  crate.set_parent(&cart, false);
+  auto hit = cast();
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, &box);
+  EXPECT_EQ(hit->rigidbody, &rb) << "under a body the collider is part of it";
+  EXPECT_NEAR(hit->distance, 12.5f, 0.01f);
+
+  crate.set_parent(nullptr, true);
+  hit = cast();
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->rigidbody, nullptr) << "back out, it is static again";
+  EXPECT_NEAR(hit->distance, 12.5f, 0.01f);
+}
+
+}  // namespace

@@ -130,3 +130,22 @@ TEST_F(RoutineTest, StartsByRegisteredName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoutineTest, ARoutineStartedByNameStopsByItsHandle) {
+  engine::RoutineHandle h = r.start_routine("forever");
+  ASSERT_TRUE(h);
+  EXPECT_TRUE(w->routines().running(h));
+  w.frames(2);
+  const std::size_t ticks = r.steps.size();
+  r.stop_routine(h);
+  EXPECT_FALSE(w->routines().running(h));
+  w.frames(3);
+  EXPECT_EQ(r.steps.size(), ticks);
+
+  EXPECT_FALSE(r.start_routine("no_such_routine"));
+  EXPECT_TRUE(w.logged_part("no such routine"));
+}
+
+}  // namespace

@@ -93,7 +93,9 @@ class ManagerWorld {
                           m.AndroidAdmob_ID = ids_for("prod");
                           m.TestAdmob_ID = ids_for("test");
                         }},
-                       {"Other", [](engine::World& world) { world.create_object("OtherRoot"); }}});
+                       {"Other", [](engine::World& world) { world.create_object("OtherRoot"); }},
+                       {"Play2", [](engine::World& world) { world.create_object("Play2Root"); }},
+                       {"Play3", [](engine::World& world) { world.create_object("Play3Root"); }}});
     w->load_scene_now(0);
     manager = AdmobAdsManager::Instance.get();
   }
@@ -114,6 +116,11 @@ class ManagerWorld {
   // Scene 1: where adverts are shown in play (the manager stays).
   void leave_start_scene() {
     w->load_scene("Other");
+    frames(1);
+  }
+  // A scene of play (build index 2 or 3).
+  void enter_play_scene(int build_index) {
+    w->load_scene(build_index);
     frames(1);
   }
   void offline() { w->device().set_reachability(engine::Reachability::None); }

@@ -67,12 +67,15 @@ TEST(ManagerStartup, InitialisationWalksTheAdaptersInTheSdksOrder) {
   m.boot();
   EXPECT_EQ(m.lines(), (Lines{"GG >> Admob:Initialized", std::string("GG >> Adapter: ") + kPartner + " is initialized.",
                               std::string("GG >> Adapter: ") + kOwn + " is initialized.", "GG >> Admob consent is send",
-                              "GG >> Admob:iad:LoadRequest_H_Ecpm"}));
+                              "GG >> Admob:iad:LoadRequest_H_Ecpm", "GG >> Admob:smallBanner:LoadRequest_H_Ecpm",
+                              "GG >> Admob:mediumBanner:LoadRequest_H_Ecpm", "GG >> Admob:rad:LoadRequest_H_Ecpm"}));
   EXPECT_EQ(m.events(), (Events{AdmobGAEvents::Initializing, AdmobGAEvents::Initialized,
-                                AdmobGAEvents::LoadInterstitialHighAd}));
+                                AdmobGAEvents::LoadInterstitialHighAd, AdmobGAEvents::LoadMediumBanner_H_Ecpm,
+                                AdmobGAEvents::LoadRewardedAd_H_Ecpm}));
   EXPECT_TRUE(m.manager->isAdmobInitialized);
-  // Set1, static and Set2 interstitials, three each, and the three rewarded videos.
-  EXPECT_EQ(m.sdk->live_objects(), 12u);
+  // Set1, static and Set2 interstitials, the video interstitial, three each, and the
+  // three rewarded videos; a High view of the small and the medium banner.
+  EXPECT_EQ(m.sdk->live_objects(), 17u);
   EXPECT_EQ(m.manager->interstitial3->unit_id(), m.unit("interstitial", kLow));
   EXPECT_EQ(m.manager->interstitialStatic2->unit_id(), m.unit("static_interstitial", kMedium));
   EXPECT_EQ(m.manager->interstitial_Set2->unit_id(), m.unit("interstitial_set2", kHigh));
@@ -122,7 +125,7 @@ TEST(ManagerStartup, AdaptersThatAreNotReadyAreOnlyReported) {
     m.run(2);
     EXPECT_EQ(m.manager->isAdmobInitialized, c.serving);
     EXPECT_EQ(m.requests("interstitial", kHigh), c.serving ? 1u : 0u);
-    EXPECT_EQ(m.sdk->live_objects(), c.serving ? 12u : 0u);
+    EXPECT_EQ(m.sdk->live_objects(), c.serving ? 17u : 0u);
     EXPECT_EQ(m.sdk->consents().size(), c.consents);
     for (const auto& [name, s] : c.adapters) {
       if (s.state != AdapterState::NotReady) continue;
@@ -143,7 +146,9 @@ TEST(ManagerStartup, WithoutAnSdkTheManagerSaysSoOnceAndStaysIdle) {
   EXPECT_EQ(m.w.log_count("GG >> Admob: no mobile ads SDK, adverts are off"), 1u);
   EXPECT_FALSE(m.manager->isAdmobInitialized);
   EXPECT_EQ(m.w.prefs().get_int("LoadReward", -1), 0);
-  EXPECT_EQ(m.events(), Events{});
+  // The rewarded video's show reports its call even without an SDK (it checks
+  // neither readiness nor the network); nothing else is reported.
+  EXPECT_EQ(m.events(), Events{AdmobGAEvents::ShowRewardedAd_H_Ecpm});
 }
 
 // Resume rules: the start-up scene ignores resumes; elsewhere a resume after our own

@@ -279,8 +279,10 @@ TEST(MobileAdsThreads, DestroyingTheSdkWithRequestsInFlightIsClean) {
   AppOpenAd::load(*sdk, "ao", true, {}, [&](auto, const AdError*) { ++heard; });
   sdk->initialize([&](const InitializationStatus&) { ++heard; });
   tw.frames(5);
+  ASSERT_TRUE(tw->app_paused()) << "the advert on screen paused the app";
   sdk->close_full_screen();
   sdk.reset();
+  EXPECT_FALSE(tw->app_paused()) << "an advert whose SDK is gone never closes: the app comes back at once";
   tw.frames(120);
   EXPECT_EQ(heard, 1);
 
