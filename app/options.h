@@ -8,7 +8,7 @@
 
 namespace app {
 
-enum class Mode { Play, Demo, RunScript, LevelStats, LevelView };
+enum class Mode { Play, Demo, RunScript, LevelStats, LevelView, JamSolve };
 
 struct Options {
   Mode mode = Mode::Play;
@@ -19,6 +19,7 @@ struct Options {
   bool verbose = false;  // console lines also go to stderr
   std::vector<std::string> scripts;
   std::string level_file;  // level-view
+  std::string jam_file;  // jam-solve: the parking-jam level file
 };
 
 // $XDG_DATA_HOME/stuntworks, else ~/.local/share/stuntworks; empty when neither can be

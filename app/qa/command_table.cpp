@@ -38,7 +38,6 @@ std::string CommandTable::family_of(const std::string& first_word) const {
 const CommandTable& standard_commands() {
   static const CommandTable table = [] {
     CommandTable t;
-    add_later_commands(t);
     add_setup_commands(t);
     add_action_commands(t);
     add_expectations(t);
@@ -46,6 +45,8 @@ const CommandTable& standard_commands() {
     add_analytics_commands(t);
     add_drive_commands(t);
     add_object_commands(t);
+    add_touch_commands(t);
+    add_jam_commands(t);
     return t;
   }();
   return table;

@@ -167,14 +167,18 @@ TEST(QaCommands, LogChecksAndDumps) {
   });
 }
 
-TEST(QaCommands, UnknownAndLaterCommands) {
+TEST(QaCommands, UnknownCommandsAndPointerBeforeBoot) {
   check({
       {"fly away\n\"boot\"\nexpect\nexpect colour red",
        {"FAIL 1: fly away: unknown command fly", "FAIL 2: \"boot\": unknown command boot",
         "FAIL 3: expect: unknown command; expect takes:", "FAIL 4: expect colour red: unknown command; expect takes:"}},
       {"drive gas 1\ntouch 1 2\ndrag 3 4\nrelease\nswipe 1 2 3 4",
-       {"FAIL 1: drive gas 1: the game is not running", "FAIL 2: touch 1 2: touch is", "FAIL 3: drag 3 4: drag is",
-        "FAIL 4: release: release is", "FAIL 5: swipe 1 2 3 4: swipe is"}},
+       {"FAIL 1: drive gas 1: the game is not running", "FAIL 2: touch 1 2: the game is not running",
+        "FAIL 3: drag 3 4: the game is not running", "FAIL 4: release: the game is not running",
+        "FAIL 5: swipe 1 2 3 4: the game is not running"}},
+      {"boot\nswipe 1 2 3\nswipe Nowhere sideways\nexpect exists Nowhere false\nexpect exists Nowhere true",
+       {"FAIL 2: swipe 1 2 3: usage: swipe X1 Y1 X2 Y2 | swipe TARGET up|down|left|right",
+        "FAIL 3: swipe Nowhere sideways: usage:", "ok 4", "FAIL 5: expect exists Nowhere true: \"Nowhere\" does not exist"}},
   });
 }
 
