@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/demo_cycle.h"
+#include "app/demo_jam.h"
 #include "app/demo_level.h"
 #include "app/demo_menu.h"
 #include "app/qa/targets.h"
@@ -92,6 +93,10 @@ int run_demo(SessionOptions options, std::ostream& out, double max_seconds) {
     out << "demo: walked the main menu\n";
     if (!play_car_level(session, out)) return 1;
     if (session.world()->build_index_of("GamePlay") >= 0 && !play_bicycle_level(session, out)) return 1;
+    // Home from the car level's result, then the puzzle.
+    session.world()->load_scene("MainMenu");
+    session.frames(2);
+    if (!play_jam_level(session, out)) return 1;
     return 0;
   } catch (const std::exception& e) {
     out << "demo: " << e.what() << '\n';

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "app/demo.h"
+#include "app/jam_solve.h"
 #include "app/level_stats_command.h"
 #include "app/options.h"
 #include "app/qa/runner.h"
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
       become_window(window, argv);
       return 2;
     }
+    case app::Mode::JamSolve:
+      return app::run_jam_solve(options.jam_file, std::cout, std::cerr);
     case app::Mode::Play:
       break;
   }

@@ -52,6 +52,8 @@ std::optional<int> parse_options(int argc, const char* const* argv, Options& out
   auto* view = cli.add_subcommand(
       "level-view", "In a window: one level file's track with its driving line and zones, and a free fly camera");
   view->add_option("FILE", out.level_file, "A level file (modeN/level_NN.json or a draft of that format)")->required();
+  auto* jam = cli.add_subcommand("jam-solve", "Solve a parking-jam level file: print the shortest swipes and the rating");
+  jam->add_option("FILE", out.jam_file, "A parking-jam level file (content/data/jam/level_NN.json)")->required();
   cli.require_subcommand(0, 1);
   cli.footer("Data folder of this run: " + shown);
 
@@ -65,6 +67,7 @@ std::optional<int> parse_options(int argc, const char* const* argv, Options& out
              : run->parsed()   ? Mode::RunScript
              : stats->parsed() ? Mode::LevelStats
              : view->parsed()  ? Mode::LevelView
+             : jam->parsed()   ? Mode::JamSolve
                                : Mode::Play;
   out.data_dir_given = data_opt->count() > 0;
   if (shots_opt->count() > 0) out.screenshots_dir = std::filesystem::path(shots.empty() ? std::string(".") : shots);

@@ -8,7 +8,7 @@
 
 namespace app {
 
-enum class Mode { Play, Demo, RunScript, LevelStats, LevelView };
+enum class Mode { Play, Demo, RunScript, LevelStats, LevelView, JamSolve };
 
 struct Options {
   Mode mode = Mode::Play;
@@ -21,6 +21,7 @@ struct Options {
   // run-script in a window, saving its screenshots here; empty: headless.
   std::filesystem::path screenshots_dir;
   std::string level_file;  // level-view
+  std::string jam_file;  // jam-solve: the parking-jam level file
 };
 
 // $XDG_DATA_HOME/stuntworks, else ~/.local/share/stuntworks; empty when neither can be

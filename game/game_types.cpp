@@ -89,6 +89,7 @@ void register_types() {
   register_settings_types(r);
   register_reward_types(r);
   register_profile_types(r);
+  register_garage_types(r);
 }
 
 }  // namespace game

@@ -18,5 +18,6 @@ void register_menu_types(engine::Registry& r);
 void register_settings_types(engine::Registry& r);
 void register_reward_types(engine::Registry& r);
 void register_profile_types(engine::Registry& r);
+void register_garage_types(engine::Registry& r);
 
 }  // namespace game

@@ -1,7 +1,11 @@
 #include "platform/platform_types.h"
 
 #include "engine/reflect/registry.h"
+#include "platform/effects/ColorGrading.h"
+#include "platform/path/PathAgent.h"
+#include "platform/path/SplineMover.h"
 #include "platform/timeline/TimelinePlayer.h"
+#include "platform/touch/SwipeGestures.h"
 #include "platform/tween/PositionShake.h"
 
 namespace platform {
@@ -13,6 +17,10 @@ void register_types() {
   register_character_types(r);
   REGISTER_TYPE(r, TimelinePlayer);
   REGISTER_TYPE(r, PositionShake);
+  REGISTER_TYPE(r, SplineMover);
+  REGISTER_TYPE(r, SwipeGestures);
+  REGISTER_TYPE(r, PathAgent).field("speed", &PathAgent::speed).field("exit_index", &PathAgent::exit_index);
+  REGISTER_TYPE(r, ColorGrading);
 }
 
 }  // namespace platform

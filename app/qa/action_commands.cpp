@@ -1,6 +1,7 @@
 // call, press, slider, set, move, show, app pause / resume: what a player or a tester does;
 // screenshot: what the window shows of it.
 #include <exception>
+#include <vector>
 
 #include "app/qa/context.h"
 #include "app/qa/targets.h"
@@ -29,13 +30,25 @@ void run_game_code(const std::string& what, F&& fn) {
   }
 }
 
+// An operation of several arguments takes exactly that many words, each of its kind.
+Outcome call_with_args(const OperationRef& op, Args a) {
+  const std::vector<engine::ArgKind>& kinds = op.op->args;
+  if (a.size() - 1 != kinds.size())
+    throw Failure(op.op->name + " takes " + std::to_string(kinds.size()) + " arguments, got " +
+                  std::to_string(a.size() - 1));
+  std::vector<engine::Value> args;
+  for (std::size_t i = 0; i < kinds.size(); ++i) args.push_back(operation_argument(kinds[i], &a[i + 1]));
+  run_game_code(a[0].text, [&] { op.op->call_all(op.component, args); });
+  return Outcome::Done;
+}
+
 // A reward callback named in a script ("call AdmobAdsManager.ShowRewardedVideo
 // AdmobAdsManager.EventGiveReward") is an operation without argument, named as `call`
 // names one. Its component is found now and held weakly: one that is gone by the time
 // the reward is paid is not called.
 game::MediationHandler::RewardUserDelegate script_callback(game::MediationHandler& asker, const std::string& name) {
   OperationRef op = resolve_operation(&asker.world(), name);
-  if (op.op->arg != engine::ArgKind::None)
+  if (op.op->arg != engine::ArgKind::None || op.op->call_all)
     throw Failure(name + " takes an argument; a reward callback is an operation without one");
   auto run = op.op->call;
   if (!op.component) return [run] { run(nullptr, {}); };
@@ -46,9 +59,11 @@ game::MediationHandler::RewardUserDelegate script_callback(game::MediationHandle
 }
 
 Outcome call(Context& cx, Args a) {
-  expect_count(a, 1, 2, "call [PATH:]COMPONENT.OPERATION [ARG]");
+  if (a.empty()) throw Failure("usage: call [PATH:]COMPONENT.OPERATION [ARG ...]");
   game::MediationHandler::callback_by_name = script_callback;
   OperationRef op = resolve_operation(world_if_booted(cx), a[0].text);
+  if (op.op->call_all) return call_with_args(op, a);
+  expect_count(a, 1, 2, "call [PATH:]COMPONENT.OPERATION [ARG]");
   engine::Value arg = operation_argument(op.op->arg, a.size() > 1 ? &a[1] : nullptr);
   run_game_code(a[0].text, [&] { op.op->call(op.component, arg); });
   return Outcome::Done;

@@ -6,6 +6,7 @@ namespace app::qa {
 void add_ads_commands(CommandTable& t);        // ads fill / latency / watch / show-time / close, expect ad
 void add_analytics_commands(CommandTable& t);  // analytics, expect event, expect no-event
 void add_drive_commands(CommandTable& t);      // drive CONTROL VALUE, drive bot on|off (drive_commands.cpp)
+void add_object_commands(CommandTable& t);     // activate, expect position / animator / fill (object_commands.cpp)
 
 engine::World& Context::world() const {
   if (engine::World* w = session.world()) return *w;
@@ -37,13 +38,15 @@ std::string CommandTable::family_of(const std::string& first_word) const {
 const CommandTable& standard_commands() {
   static const CommandTable table = [] {
     CommandTable t;
-    add_later_commands(t);
     add_setup_commands(t);
     add_action_commands(t);
     add_expectations(t);
     add_ads_commands(t);
     add_analytics_commands(t);
     add_drive_commands(t);
+    add_object_commands(t);
+    add_touch_commands(t);
+    add_jam_commands(t);
     return t;
   }();
   return table;

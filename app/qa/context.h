@@ -56,7 +56,8 @@ const CommandTable& standard_commands();
 void add_setup_commands(CommandTable& t);   // prefs set, network, memory, boot, restart, load, frames, wait, clock
 void add_action_commands(CommandTable& t);  // call, press, slider, set, move, app
 void add_expectations(CommandTable& t);     // expect ..., dump ...
-void add_later_commands(CommandTable& t);   // features still to come: a clear "not available yet"
+void add_jam_commands(CommandTable& t);     // jam bot (jam_commands.cpp)
+void add_touch_commands(CommandTable& t);   // touch, drag, release, swipe, expect exists (touch_commands.cpp)
 
 // Small helpers the families share.
 void expect_count(Args a, std::size_t n, std::string_view usage);

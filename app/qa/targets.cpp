@@ -117,6 +117,31 @@ engine::GameObject& referenced_object(const engine::World& w, const engine::Type
   return *o;
 }
 
+// Down from `from` along CHILD/CHILD/...: each step a child's name, or its position
+// among the children when no child has that name.
+engine::GameObject& descend(engine::GameObject& from, std::string_view path) {
+  engine::GameObject* at = &from;
+  while (!path.empty()) {
+    std::size_t slash = path.find('/');
+    std::string_view step = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    engine::GameObject* next = nullptr;
+    for (auto& c : at->children())
+      if (!c->destroyed() && c->name() == step) next = next ? next : c.get();
+    std::size_t index = 0;
+    auto [end, ec] = std::from_chars(step.data(), step.data() + step.size(), index);
+    if (!next && ec == std::errc() && end == step.data() + step.size()) {
+      if (index >= at->child_count())
+        throw Failure(q(at->path()) + " has " + std::to_string(at->child_count()) + " children; child " +
+                      std::to_string(index) + " is out of range");
+      next = at->child(index);
+    }
+    if (!next) throw Failure(q(at->path()) + " has no child " + q(step));
+    at = next;
+  }
+  return *at;
+}
+
 }  // namespace
 
 const engine::TypeInfo* find_type(std::string_view name) { return engine::Registry::global().find(name); }
@@ -190,7 +215,13 @@ engine::GameObject& resolve_object(const engine::World& w, std::string_view targ
     throw Failure("no active object with tag " + q(tag));
   }
   if (std::size_t dot = target.find('.'); dot != std::string_view::npos)
-    if (const auto* t = find_type(target.substr(0, dot))) return referenced_object(w, *t, target.substr(dot + 1));
+    if (const auto* t = find_type(target.substr(0, dot))) {
+      // COMPONENT.FIELD[I]/CHILD/...: the children of the object the field holds.
+      std::string_view rest = target.substr(dot + 1);
+      std::size_t slash = rest.find('/');
+      engine::GameObject& held = referenced_object(w, *t, rest.substr(0, slash));
+      return slash == std::string_view::npos ? held : descend(held, rest.substr(slash + 1));
+    }
   if (target.find('/') == std::string_view::npos)
     if (const auto* t = find_type(target)) {
       try {

@@ -18,6 +18,7 @@
 #include "engine/physics/rigidbody.h"
 #include "platform/ads/mobile_ads.h"
 #include "platform/vehicle/VehicleController.h"
+#include "platform/effects/ColorGrading.h"
 #include "platform/vehicle/DriveButton.h"
 
 namespace app::view {
@@ -180,6 +181,19 @@ std::vector<engine::Widget*> widgets_back_to_front(const engine::World& world) {
   return out;
 }
 
+// The scene seen through a switched-on colour-grading effect: washed out and tinted.
+engine::Color graded(engine::Color c, const platform::ColorGrading& g) {
+  const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+  auto one = [&](float v, float tint) { return std::clamp((grey + (v - grey) * g.saturation) * tint * 1.5f, 0.f, 1.f); };
+  return {one(c.r, g.tint.r), one(c.g, g.tint.g), one(c.b, g.tint.b), c.a};
+}
+
+const platform::ColorGrading* grading_on(const engine::World& world) {
+  for (const platform::ColorGrading* g : world.find_objects_of_type<platform::ColorGrading>())
+    if (g->enabled()) return g;
+  return nullptr;
+}
+
 DrawList build_draw_list(const engine::World& world) {
   DrawList list;
   list.camera = camera_view(world);
@@ -194,6 +208,8 @@ DrawList build_draw_list(const engine::World& world) {
       const float y = m.model.at(1, 3) - kGroundBelowRoad;
       list.ground_y = list.ground_y ? std::min(*list.ground_y, y) : y;
     }
+  if (const platform::ColorGrading* g = grading_on(world))
+    for (MeshItem& m : list.meshes) m.color = graded(m.color, *g);
   add_world_labels(world, list.camera, list.ui);
   for (engine::Widget* w : widgets_back_to_front(world)) list.ui.push_back(ui_item(world, *w));
   list.gauges = read_gauges(world, list.ui);

@@ -35,6 +35,17 @@ PointerTarget owner_of(const engine::Widget& w) {
   return {};
 }
 
+// Drag areas draw nothing and lie under every widget: the topmost one at p, if any.
+platform::TouchField* touch_field_at(const engine::World& world, CanvasPoint p) {
+  platform::TouchField* found = nullptr;
+  world.for_each_active_object([&](engine::GameObject& o) {
+    for (platform::TouchField* f : o.get_components<platform::TouchField>())
+      if (f->is_active_and_enabled() && f->rect().contains(p.x, p.y)) found = f;
+    return true;
+  });
+  return found;
+}
+
 }  // namespace
 
 Viewport letterbox(int window_width, int window_height) {
@@ -69,7 +80,9 @@ PointerTarget target_at(const engine::World& world, CanvasPoint p) {
   const std::vector<engine::Widget*> widgets = widgets_back_to_front(world);
   for (auto it = widgets.rbegin(); it != widgets.rend(); ++it)
     if ((*it)->rect().contains(p.x, p.y) && catches_pointer(**it)) return owner_of(**it);
-  return {};
+  PointerTarget t;
+  t.field = touch_field_at(world, p);
+  return t;
 }
 
 bool click_at(const engine::World& world, CanvasPoint p) {
@@ -90,6 +103,8 @@ void PointerInput::press(const engine::World& world, CanvasPoint p) {
   dragging_ = t.slider;
   holding_ = t.hold;
   if (t.hold) t.hold->press();
+  touching_ = t.field;
+  if (t.field) t.field->press(p.x, p.y);
   drag_to(p);
 }
 
@@ -103,11 +118,14 @@ void PointerInput::release(const engine::World& world, CanvasPoint p) {
   // A hold button lets go wherever the finger comes up.
   if (platform::DriveButton* hold = holding_.get()) hold->release();
   holding_.reset();
+  if (platform::TouchField* f = touching_.get()) f->release();
+  touching_.reset();
   // Sliding off a button before letting go is how a player takes a press back.
   if (held && target_at(world, p).button == held) held->click();
 }
 
 void PointerInput::drag_to(CanvasPoint p) {
+  if (platform::TouchField* f = touching_.get(); f && f->is_active_and_enabled()) f->drag(p.x, p.y);
   engine::Slider* s = dragging_.get();
   // The slider may have been switched off by the game since the press.
   if (!usable(s)) return;

@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
+#include "platform/character/TouchField.h"
 #include "platform/vehicle/DriveButton.h"
 
 namespace app::view {
@@ -34,6 +35,7 @@ struct PointerTarget {
   engine::Button* button = nullptr;  // interactable, active and enabled
   engine::Slider* slider = nullptr;  // interactable, active and enabled
   platform::DriveButton* hold = nullptr;  // a driving button: pressed while the mouse is down
+  platform::TouchField* field = nullptr;  // a drag area under everything else: follows the drag
 };
 PointerTarget target_at(const engine::World& world, CanvasPoint p);
 
@@ -46,7 +48,8 @@ float slider_value_at(const engine::Slider& s, float canvas_x);
 
 // One mouse button held down over time. A button clicks when the press is released
 // over the same button; a slider follows the pointer from the press to the release; a
-// driving button is held from the press to the release.
+// driving button is held from the press to the release; a drag area follows the
+// pointer from the press to the release.
 class PointerInput {
  public:
   void press(const engine::World& world, CanvasPoint p);
@@ -62,6 +65,7 @@ class PointerInput {
   engine::Ref<engine::Button> pressed_;
   engine::Ref<engine::Slider> dragging_;
   engine::Ref<platform::DriveButton> holding_;
+  engine::Ref<platform::TouchField> touching_;
 };
 
 }  // namespace app::view

@@ -1,5 +1,7 @@
 #include "app/window/window.h"
 
+#include "app/touch_input.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -167,12 +169,19 @@ class WindowGame {
           typing_.focus_at(world, canvas_point(e.button.x, e.button.y));
           if (typing_.focused()) SDL_StartTextInput(); else SDL_StopTextInput();
           pointer_.press(world, canvas_point(e.button.x, e.button.y));
+          touch(world, e.button.x, e.button.y, true);
           break;
         case SDL_MOUSEMOTION:
-          if (e.motion.state & SDL_BUTTON_LMASK) pointer_.move(canvas_point(e.motion.x, e.motion.y));
+          if (e.motion.state & SDL_BUTTON_LMASK) {
+            pointer_.move(canvas_point(e.motion.x, e.motion.y));
+            touch(world, e.motion.x, e.motion.y, true);
+          }
           break;
         case SDL_MOUSEBUTTONUP:
-          if (e.button.button == SDL_BUTTON_LEFT) pointer_.release(world, canvas_point(e.button.x, e.button.y));
+          if (e.button.button == SDL_BUTTON_LEFT) {
+            pointer_.release(world, canvas_point(e.button.x, e.button.y));
+            touch(world, e.button.x, e.button.y, false);
+          }
           break;
         default:
           pad_.handle(world, e);
@@ -232,6 +241,15 @@ class WindowGame {
     fps_text_ = std::to_string(static_cast<int>(std::lround(fps_frames_ / fps_seconds_))) + " fps";
     fps_seconds_ = 0;
     fps_frames_ = 0;
+  }
+
+  // The mouse is also the finger on the touch screen (the puzzle's swipes): the screen is
+  // the canvas, so a drag over a car swipes it wherever the window's bars are.
+  void touch(engine::World& world, int x, int y, bool down) {
+    view::CanvasPoint p = canvas_point(x, y);
+    if (!down) app::release(world);
+    else if (platform::TouchScreen::of(world).held()) app::drag_to(world, {p.x, p.y});
+    else app::press(world, {p.x, p.y});
   }
 
   // Driving keys; while the player types a name they are letters, not pedals.

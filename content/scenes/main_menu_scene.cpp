@@ -5,6 +5,7 @@
 #include "content/scenes/scenes.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "game/garage/RewardCardOnNext.h"
 #include "game/menu/GameMenu.h"
 #include "game/menu/SkyBox_Active.h"
 #include "game/scene_behaviours/SG_10FanRotate.h"
@@ -96,7 +97,9 @@ void add_canvas(engine::World& w, engine::GameObject& root, engine::GameObject& 
   engine::GameObject& rating = add_rating_popup(w, canvas);
   menu.later = {rating.ref()};
   main.daily_reward.on_click = {set_active(add_daily_reward_panel(w, canvas), true)};
-  add_reward_card_panel(w, canvas);
+  engine::GameObject& card = add_reward_card_panel(w, canvas);
+  // Back from a level with Next, the car selection opens with the reward card over it.
+  menu.carselectionpanel->add_component<game::RewardCardOnNext>().Card = card.ref();
   main.profile.on_click = {set_active(add_profile_editor(w, canvas), true)};
   add_first_start_screen(w, canvas);
 

@@ -1,6 +1,7 @@
 #include "engine/math/quat.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace engine {
@@ -96,6 +97,21 @@ Vec3 Quat::euler_angles() const {
     ez = std::atan2(2.f * (x * y + w * z), 1.f - 2.f * (x * x + z * z));
   }
   return {wrap_degrees(ex * kRad2Deg), wrap_degrees(ey * kRad2Deg), wrap_degrees(ez * kRad2Deg)};
+}
+
+Quat slerp(const Quat& a, const Quat& b, float t) {
+  t = t < 0 ? 0 : (t > 1 ? 1 : t);
+  float d = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+  Quat c = b;
+  if (d < 0) d = -d, c = {-b.x, -b.y, -b.z, -b.w};
+  float wa = 1 - t, wb = t;
+  if (d < 0.9995f) {
+    float theta = std::acos(d);
+    float s = std::sin(theta);
+    wa = std::sin((1 - t) * theta) / s;
+    wb = std::sin(t * theta) / s;
+  }
+  return Quat{a.x * wa + c.x * wb, a.y * wa + c.y * wb, a.z * wa + c.z * wb, a.w * wa + c.w * wb}.normalized();
 }
 
 float angle_between(const Quat& a, const Quat& b) {

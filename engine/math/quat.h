@@ -28,6 +28,8 @@ struct Quat {
   constexpr bool operator==(const Quat&) const = default;
 };
 
+// The spherical blend from a (t = 0) to b (t = 1) the short way round; t is clamped.
+Quat slerp(const Quat& a, const Quat& b, float t);
 float angle_between(const Quat& a, const Quat& b);  // degrees
 bool near(const Quat& a, const Quat& b, float degrees_eps = 0.01f);
 

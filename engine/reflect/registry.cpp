@@ -1,6 +1,7 @@
 #include "engine/reflect/registry.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/component.h"
@@ -51,12 +52,29 @@ void add_field(TypeInfo& t, FieldInfo f) {
 
 void add_operation(TypeInfo& t, std::string name, ArgKind arg, bool is_static, bool is_routine,
                    std::function<void(Component*, const Value&)> call) {
-  OperationInfo op{std::move(name), arg, is_static, is_routine, std::move(call)};
+  OperationInfo op;
+  op.name = std::move(name);
+  op.arg = arg;
+  op.is_static = is_static;
+  op.is_routine = is_routine;
+  op.call = std::move(call);
   auto it = std::find_if(t.operations.begin(), t.operations.end(), [&](auto& x) { return x.name == op.name; });
   if (it != t.operations.end())
     *it = std::move(op);
   else
     t.operations.push_back(std::move(op));
+}
+
+void add_operation_of_many(TypeInfo& t, std::string name, std::vector<ArgKind> args,
+                           std::function<void(Component*, const std::vector<Value>&)> call_all) {
+  const std::size_t n = args.size();
+  auto single = [op = name, n](Component*, const Value&) {
+    throw std::invalid_argument(op + " takes " + std::to_string(n) + " arguments");
+  };
+  add_operation(t, name, ArgKind::None, false, false, single);
+  OperationInfo& added = *std::find_if(t.operations.begin(), t.operations.end(), [&](auto& x) { return x.name == name; });
+  added.args = std::move(args);
+  added.call_all = std::move(call_all);
 }
 
 void add_routine_operation(TypeInfo& t, std::string name, std::function<Routine(Component*)> make) {

@@ -59,6 +59,11 @@ struct OperationInfo {
   bool is_static = false;
   bool is_routine = false;  // calling it starts a timed routine on the component
   std::function<void(Component*, const Value&)> call;
+  // Operations of several arguments (the garage's rating bars take four): the kinds in
+  // order and the call that takes them all. A scene binding passes one argument, so
+  // `call` on such an operation throws std::invalid_argument instead of guessing.
+  std::vector<ArgKind> args;
+  std::function<void(Component*, const std::vector<Value>&)> call_all;
   // Routines only: makes the routine without starting it, so the caller gets its handle.
   std::function<Routine(Component*)> make_routine;
 };

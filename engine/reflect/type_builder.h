@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // The registry first: it declares the field and type records this file fills in, and
@@ -117,6 +118,8 @@ Bare<A> take(const Value& v) {
 void add_field(TypeInfo& t, FieldInfo f);
 void add_operation(TypeInfo& t, std::string name, ArgKind arg, bool is_static, bool is_routine,
                    std::function<void(Component*, const Value&)> call);
+void add_operation_of_many(TypeInfo& t, std::string name, std::vector<ArgKind> args,
+                           std::function<void(Component*, const std::vector<Value>&)> call_all);
 // An operation that returns a Routine: calling it starts the routine on the component.
 void add_routine_operation(TypeInfo& t, std::string name, std::function<Routine(Component*)> make);
 void set_base(TypeInfo& t, std::type_index base);
@@ -260,6 +263,17 @@ class TypeBuilder {
                                           [fn](Component* c) { return (static_cast<T*>(c)->*fn)(); });
     return *this;
   }
+  // An operation of two or more arguments: void(A, B, ...).
+  template <class A, class B, class... More>
+  TypeBuilder& op(std::string name, void (T::*fn)(A, B, More...)) {
+    std::vector<ArgKind> kinds{reflect_detail::arg_kind<A>(), reflect_detail::arg_kind<B>(),
+                               reflect_detail::arg_kind<More>()...};
+    reflect_detail::add_operation_of_many(
+        info_, std::move(name), std::move(kinds), [fn](Component* c, const std::vector<Value>& v) {
+          call_with(static_cast<T*>(c), fn, v, std::index_sequence_for<A, B, More...>{});
+        });
+    return *this;
+  }
   // An operation written as code: void(T&).
   template <class F>
     requires std::invocable<F, T&>
@@ -327,6 +341,14 @@ class TypeBuilder {
   }
 
  private:
+  template <class... As, std::size_t... I>
+  static void call_with(T* t, void (T::*fn)(As...), const std::vector<Value>& v, std::index_sequence<I...>) {
+    auto at = [&v](std::size_t i) -> const Value& {
+      static const Value none;
+      return i < v.size() ? v[i] : none;
+    };
+    (t->*fn)(reflect_detail::take<As>(at(I))...);
+  }
   template <class M>
   static FieldInfo plain_info(std::string name) {
     FieldInfo f;

@@ -8,6 +8,7 @@ namespace game {
 class Destroy : public engine::Behaviour {
  public:
   void on_collision_enter(const engine::Collision& c) override;
+  void on_trigger_enter(engine::Collider& other) override;
 
   static void reflect(engine::TypeBuilder<Destroy>& t);
 };

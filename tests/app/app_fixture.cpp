@@ -16,6 +16,8 @@ namespace app_test {
 
 void Gadget::awake() { stored = world().prefs().get_int("stored", -1); }
 
+void Gadget::Place(float x, float y, float z) { transform().set_position({x, y, z}); }
+
 void Gadget::reflect(engine::TypeBuilder<Gadget>& t) {
   t.field("speed", &Gadget::speed)
       .field("count", &Gadget::count)
@@ -31,6 +33,7 @@ void Gadget::reflect(engine::TypeBuilder<Gadget>& t) {
       .op("Bump", [](Gadget& g) { ++g.count; })
       .op("Add", &Gadget::Add)
       .op("Rename", &Gadget::Rename)
+      .op("Place", &Gadget::Place)
       .op("Say", [](Gadget& g) { engine::console().log("Gadget says " + g.label); })
       .op("Next", [](Gadget& g) { g.world().load_scene("Second"); })
       .op("Boom", [](Gadget&) -> void { throw std::runtime_error("kaboom"); })

@@ -33,6 +33,7 @@ class Gadget : public engine::Behaviour {
 
   void Add(std::int32_t n) { count += n; }
   void Rename(std::string s) { label = std::move(s); }
+  void Place(float x, float y, float z);
   void awake() override;
   void on_application_pause(bool paused) override { pauses += paused ? 1 : 0; }
   static void reflect(engine::TypeBuilder<Gadget>& t);

@@ -31,7 +31,8 @@ TEST(DemoLevel, DrivesStuntLevelOneToTheFinishLineAndItsResult) {
   for (const char* line : {"demo: walked the main menu", "level: scene GamePlay, modeset 0, level_number1 0, car 0",
                            ": the driver bot takes the car", ": coin, coins 10", ": star, stars 1", ": finish line",
                            "demo: drove stunt level 1 to the finish in ", ": rewards panel open, ",
-                           "level: level_number1 now 1, compare1 1, 0star1 3"})
+                           "level: level_number1 now 1, compare1 1, 0star1 3", "jam: scene Game, level 1, 2 cars",
+                           "jam bot: Car1 up", "jam: win panel open after 2 swipes; \"Level\" now 1"})
     EXPECT_NE(s.find(line), std::string::npos) << line << "\n" << s;
   // The pick-ups come before the finish, and the finish before the closing line.
   EXPECT_LT(s.find(": coin, coins 10"), s.find(": finish line"));

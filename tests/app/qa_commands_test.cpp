@@ -175,14 +175,54 @@ TEST(QaCommands, LogChecksAndDumps) {
   });
 }
 
-TEST(QaCommands, UnknownAndLaterCommands) {
+TEST(QaCommands, UnknownCommandsAndPointerBeforeBoot) {
   check({
       {"fly away\n\"boot\"\nexpect\nexpect colour red",
        {"FAIL 1: fly away: unknown command fly", "FAIL 2: \"boot\": unknown command boot",
         "FAIL 3: expect: unknown command; expect takes:", "FAIL 4: expect colour red: unknown command; expect takes:"}},
       {"drive gas 1\ntouch 1 2\ndrag 3 4\nrelease\nswipe 1 2 3 4",
-       {"FAIL 1: drive gas 1: the game is not running", "FAIL 2: touch 1 2: touch is", "FAIL 3: drag 3 4: drag is",
-        "FAIL 4: release: release is", "FAIL 5: swipe 1 2 3 4: swipe is"}},
+       {"FAIL 1: drive gas 1: the game is not running", "FAIL 2: touch 1 2: the game is not running",
+        "FAIL 3: drag 3 4: the game is not running", "FAIL 4: release: the game is not running",
+        "FAIL 5: swipe 1 2 3 4: the game is not running"}},
+      {"boot\nswipe 1 2 3\nswipe Nowhere sideways\nexpect exists Nowhere false\nexpect exists Nowhere true",
+       {"FAIL 2: swipe 1 2 3: usage: swipe X1 Y1 X2 Y2 | swipe TARGET up|down|left|right",
+        "FAIL 3: swipe Nowhere sideways: usage:", "ok 4", "FAIL 5: expect exists Nowhere true: \"Nowhere\" does not exist"}},
+  });
+}
+
+// The commands the garage's scripts brought: call with several arguments, activate,
+// expect position / animator / fill, and children of a referenced object in a TARGET.
+TEST(QaObjectCommands, CallWithSeveralArgumentsAndPositions) {
+  check({
+      {"boot\ncall Gadget.Place 1 2.5 -3\nexpect position Canvas 1 2.5 -3", {"ok 3"}},
+      {"boot\ncall Gadget.Place 1 2", {"FAIL 2: call Gadget.Place 1 2: Place takes 3 arguments, got 2"}},
+      {"boot\ncall Gadget.Place 1 x 3", {"FAIL 2: call Gadget.Place 1 x 3: the operation needs a number, not \"x\""}},
+      {"boot\nexpect position Goal 5 1 2\nexpect position Goal 5 1 2.5\nexpect position Goal 5 1 2.5 0.6",
+       {"ok 2", "FAIL 3: expect position Goal 5 1 2.5: \"Goal\" is at", "ok 4"}},
+      {"boot\nexpect position Goal 5 1", {"FAIL 2: expect position Goal 5 1: usage: expect position TARGET X Y Z"}},
+      {"boot\nexpect position Goal 5 1 2 -1", {"FAIL 2: expect position Goal 5 1 2 -1: the tolerance must be"}},
+  });
+}
+
+TEST(QaObjectCommands, ChildrenOfAReferencedObject) {
+  check({
+      {"boot\nexpect text Gadget.panel/Label \"Hello world\"\nexpect text Gadget.panel/2 \"Hello world\"",
+       {"ok 2", "ok 3"}},
+      {"boot\nexpect active Gadget.items[0]/0 true",
+       {"FAIL 2: expect active Gadget.items[0]/0 true: \"Canvas/Panel/Play\" has 0 children; child 0 is out of range"}},
+      {"boot\nexpect active Gadget.panel/Nope true",
+       {"FAIL 2: expect active Gadget.panel/Nope true: \"Canvas/Panel\" has no child \"Nope\""}},
+  });
+}
+
+TEST(QaObjectCommands, ActivateAndWidgetChecks) {
+  check({
+      {"boot\nactivate Canvas/Hidden true\nexpect active Canvas/Hidden true\nactivate Canvas/Hidden false\n"
+       "expect active Canvas/Hidden false",
+       {"ok 3", "ok 5"}},
+      {"boot\nactivate Canvas/Hidden maybe", {"FAIL 2: activate Canvas/Hidden maybe:"}},
+      {"boot\nexpect animator Canvas front true", {"FAIL 2: expect animator Canvas front true: no animator on \"Canvas\""}},
+      {"boot\nexpect fill Canvas 1", {"FAIL 2: expect fill Canvas 1: no image on \"Canvas\""}},
   });
 }
 

@@ -32,22 +32,27 @@ const std::map<std::string, std::string> kUnplaced = {
                             "starters would switch collection on twice"},
     // Platform pieces for the parts still to come.
     {"Joystick", "the walking hero's input in the car levels; no level has the hero yet"},
-    {"TouchField", "the walking hero's drag area; no level has the hero yet"},
     {"ThirdPersonCharacter", "the walking hero; no level has the hero yet"},
     {"ThirdPersonInput", "the walking hero's input; no level has the hero yet"},
     {"PositionShake", "added at run time by shake_position when a hammer jolts the camera"},
     {"MeshCollider", "every track of the nine levels is built of boxes"},
     // Scene odds and ends whose places are in scenes still to come.
-    {"Destroy", "removes the cars at the parking-jam exit; the puzzle scene is not built yet"},
-    {"DestroyEmoji", "ends the parking-jam reaction pictures; the puzzle scene is not built yet"},
     {"DestroyObject", "plays \"deer_died\" on the animals of the levels still to come"},
     {"OffObjects", "a designer's behaviour no built panel or level calls for"},
     {"OffPanel", "a designer's behaviour no built panel or level calls for"},
     {"ParentNull", "a designer's behaviour no built panel or level calls for"},
     {"LookAtObject", "a designer's behaviour no built panel or level calls for"},
     {"SetFree", "frees a child body (the cyclist's fall); the bicycle levels are not built yet"},
+    // Garage pieces the built garage does without.
+    {"vchlstats", "a second set of rating sliders; the car selection's fill bars show the ratings"},
+    {"camorbit", "turns a camera while direction buttons are held; the orbit view turns by dragging"},
+    // Parking-jam furniture no shipped car park has yet.
+    {"AlControl", "sends a navigation agent to a point; no shipped car park has a wandering agent"},
+    {"Arrow_Navigation", "points at the way out; no shipped car park shows an arrow"},
+    {"CallEvent", "runs scene actions when a car drives in; no shipped car park has one"},
+    {"ResetPath", "sends spline movers back to their start; no shipped car park has a mover"},
+    {"TouchController", "the touch-drag input of the puzzle's swipes; no shipped car park takes touch drags yet"},
     // Shell and menu pieces no built flow uses.
-    {"Loading_Bar", "the built moves load in the background (Loading, LoadingGP) or at once (home, next)"},
     {"Loading_Exit", "no built flow switches panels behind a bar"},
     {"LoadingTN", "the built moves load in the background with Loading and LoadingGP"},
     {"CoinsCounter", "its target doubles at every showing; no built menu panel shows a level reward"},

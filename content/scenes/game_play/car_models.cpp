@@ -15,6 +15,7 @@
 //     numberplat         the plate on the tail, showing the player's name
 #include "content/levels/car_catalogue.h"
 #include "content/levels/level_template.h"
+#include "content/scenes/car_looks.h"
 #include "content/scenes/game_play/game_play_parts.h"
 #include "content/scenes/look_parts.h"
 #include "engine/physics/box_collider.h"
@@ -111,12 +112,9 @@ GameObject& add_car(engine::World& w, GameObject& cars, int index, const cars::C
   GameObject& lights = child(w, car, "Lights", {0, 0.5f, kBodySize.z / 2});
   look(lights, engine::Primitive::Box, {1.4f, 0.15f, 0.05f}, {1, 1, 0.85f, 1}, "light");
   ui.carlights.push_back(lights.ref());
-  GameObject& shell = child(w, car, "Body");
-  look(shell, engine::Primitive::Box, {info.size.x, info.size.y * 0.55f, info.size.z}, info.body, "paint",
-       {0, 0.1f + info.size.y * 0.275f, 0});
-  GameObject& cabin = child(w, car, "Cabin");
-  look(cabin, engine::Primitive::Box, {info.size.x * 0.85f, info.size.y * 0.45f, info.size.z * 0.5f},
-       {0.1f, 0.12f, 0.15f, 1}, "glass", {0, 0.1f + info.size.y * 0.775f, -info.size.z * 0.05f});
+  CarLooks looks = add_car_body(w, car, info);
+  add_car_parts(w, car, info, index, 0);
+  wear_saved_paint(w.prefs(), *looks.body, index);
 
   // The plate carries the name the player chose in the profile.
   GameObject& plate = child(w, car, "numberplat", {0, 0.45f, -info.size.z / 2 - 0.03f});

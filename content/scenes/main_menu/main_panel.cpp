@@ -1,5 +1,7 @@
 // The start panel, the quit confirmation, the coin balance, the coming-soon notice and
 // the car selection panel, with the panel helper every menu panel uses.
+#include "content/scenes/main_menu/garage_parts.h"
+#include "content/scenes/jam/jam_parts.h"
 #include "content/scenes/main_menu/menu_panels.h"
 #include "content/scenes/scenes.h"
 #include "engine/ui/image.h"
@@ -36,6 +38,10 @@ MainPanel add_main_panel(engine::World& w, engine::GameObject& canvas, game::Gam
   add_image(w, panel, "Title", "game_title", {560, 60, 800, 200});
   add_caption_button(w, panel, "Play", {760, 420, 400, 160}, "PLAY").on_click = {menu_call(menu, "OnPlay")};
   add_caption_button(w, panel, "Settings", {60, 900, 140, 140}, "SET").on_click = {menu_call(menu, "settingbtn")};
+  // The puzzle is a little game of its own: its menu scene opens behind a loading bar.
+  engine::GameObject& jam_loading = jam::add_loading(w, canvas, "LoadingParkingJam", kParkingJamMenu);
+  add_caption_button(w, panel, "ParkingJam", {760, 620, 400, 120}, "PARKING JAM").on_click = {
+      scenes::set_active(jam_loading, true)};
   menu.MainPanel = panel.ref();
   return {panel, add_caption_button(w, panel, "DailyReward", {60, 300, 180, 180}, "DAILY"),
           add_caption_button(w, panel, "Profile", {60, 40, 360, 120}, "PROFILE"),
@@ -85,14 +91,10 @@ engine::GameObject& add_car_selection_panel(engine::World& w, engine::GameObject
   add_caption_button(w, panel, "Back", {40, 40, 140, 100}, "BACK").on_click = {menu_call(menu, "carselectionback"),
                                                                                menu_call(menu, "maincam_on")};
 
-  // Until the garage fills this panel, select plays the stored car ("MNum", car 0 for a
-  // new player).
   engine::GameObject& loading = add_level_loading_panel(w, canvas);
-  add_caption_button(w, panel, "Selectbtn", {1460, 900, 400, 140}, "SELECT").on_click = {
-      menu_call(menu, "carselected"), scenes::set_active(loading, true)};
-
   engine::GameObject& car = w.create_object("Car", &stage);
   car.set_active(false);
+  add_garage(w, panel, stage, car, loading, menu);
 
   panel.add_component<game::onenablePSelection>().Penel = controls.ref();
   panel.add_component<game::Cars_On>().Car = car.ref();

@@ -1,0 +1,54 @@
+#include "app/touch_input.h"
+
+#include "engine/render/camera.h"
+
+namespace app {
+
+using platform::ScreenPoint;
+using platform::TouchScreen;
+
+void press(engine::World& w, ScreenPoint p) { TouchScreen::of(w).press(p); }
+void drag_to(engine::World& w, ScreenPoint p) { TouchScreen::of(w).move(p); }
+void release(engine::World& w) { TouchScreen::of(w).release(); }
+
+std::optional<SwipeWay> swipe_direction(std::string_view word) {
+  if (word == "up") return SwipeWay::Up;
+  if (word == "down") return SwipeWay::Down;
+  if (word == "left") return SwipeWay::Left;
+  if (word == "right") return SwipeWay::Right;
+  return std::nullopt;
+}
+
+SwipePlan swipe_from(ScreenPoint from, SwipeWay way) {
+  ScreenPoint to = from;
+  switch (way) {
+    case SwipeWay::Up: to.y -= kSwipeLength; break;
+    case SwipeWay::Down: to.y += kSwipeLength; break;
+    case SwipeWay::Left: to.x -= kSwipeLength; break;
+    case SwipeWay::Right: to.x += kSwipeLength; break;
+  }
+  return {from, to};
+}
+
+void run_swipe(engine::World& w, const SwipePlan& plan, const std::function<void(int)>& frames) {
+  press(w, plan.from);
+  frames(1);
+  for (int i = 1; i <= kSwipeSteps; ++i) {
+    float t = static_cast<float>(i) / kSwipeSteps;
+    drag_to(w, {plan.from.x + (plan.to.x - plan.from.x) * t, plan.from.y + (plan.to.y - plan.from.y) * t});
+    frames(1);
+  }
+  release(w);
+  frames(1);
+}
+
+std::optional<ScreenPoint> screen_point_of(const engine::World& w, const engine::GameObject& o) {
+  const engine::Camera* cam = engine::Camera::main(w);
+  if (!cam) return std::nullopt;
+  ScreenPoint p;
+  if (!cam->world_to_screen_point(o.transform().position(), TouchScreen::kWidth, TouchScreen::kHeight, p.x, p.y))
+    return std::nullopt;
+  return p;
+}
+
+}  // namespace app
