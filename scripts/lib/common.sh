@@ -6,13 +6,14 @@
 STUNTWORKS_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 # Everything the build, the tests and the benchmarks need on a fresh Debian machine
-# (xvfb and xauth: the window's screenshots in scripts/test, on a machine without a display).
+# (xvfb and xauth: the window's screenshots in scripts/test, on a machine without a display;
+# python3: scripts/bench-compare and the level layout script scripts/levels/trackgen.py).
 STUNTWORKS_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache
   libsqlite3-dev libbullet-dev libsdl2-dev libsdl2-ttf-dev libgl-dev fonts-dejavu-core
   nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth python3
 )
 
 say() { printf '==> %s\n' "$*"; }
