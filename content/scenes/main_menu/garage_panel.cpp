@@ -189,9 +189,9 @@ void add_buttons(engine::World& w, GameObject& panel, game::carsel& cars, GameOb
   cars.customization = custom.game_object().ref();
 
   // A turn hides customise until the controller has checked the next car.
-  scenes::add_caption_button(w, panel, "Previous", {60, 540, 150, 180}, "<").on_click = {garage_call(cars, "PreviousModleBtn"),
+  scenes::add_caption_button(w, panel, "Previous", {60, 600, 150, 180}, "<").on_click = {garage_call(cars, "PreviousModleBtn"),
                                                                          scenes::set_active(custom.game_object(), false)};
-  scenes::add_caption_button(w, panel, "Next", {1710, 540, 150, 180}, ">").on_click = {garage_call(cars, "NextModleBtn"),
+  scenes::add_caption_button(w, panel, "Next", {1710, 600, 150, 180}, ">").on_click = {garage_call(cars, "NextModleBtn"),
                                                                        scenes::set_active(custom.game_object(), false)};
 }
 
