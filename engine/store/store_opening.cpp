@@ -113,13 +113,12 @@ class Opening {
     return std::move(r_);
   }
 
+  // The plain reader read it, so no journal waited for a writer: the writer sees the
+  // same rows and need not read them again.
   Opened writable() {
     Status st;
     r_.writer = Connection::open_for_writing(r_.where, false, st);
     if (!r_.writer) return cannot_write_yet(st.message);
-    // The writer may see more than the reader did (a journal rolled back).
-    Contents again;
-    if (r_.writer->read_all(again).ok()) r_.contents = std::move(again);
     return std::move(r_);
   }
 

@@ -95,10 +95,8 @@ bool StoreWriter::ensure_connection() {
 bool StoreWriter::save(bool last) {
   if (unsaved_.empty()) return true;
   if (!ensure_connection()) {
-    if (last && may_reopen_)
-      console().error("Progress could not be saved before the game ended: " + std::to_string(unsaved_.size()) +
-                      " changed values are lost.");
-    backoff_ms_ = std::min(kLastRetryMs, std::max(kFirstRetryMs, backoff_ms_ * 2));
+    if (last && may_reopen_) report_lost("the file cannot be opened");
+    back_off();
     return false;
   }
   Group rows(unsaved_.begin(), unsaved_.end());
@@ -113,11 +111,16 @@ bool StoreWriter::save(bool last) {
   note_failure(st.message);
   // A connection that met an I/O error is not trusted with the next try.
   if (!is_busy(st.code)) connection_.reset();
-  if (last)
-    console().error("Progress could not be saved before the game ended (" + st.message +
-                    "): " + std::to_string(unsaved_.size()) + " changed values are lost.");
-  backoff_ms_ = std::min(kLastRetryMs, std::max(kFirstRetryMs, backoff_ms_ * 2));
+  if (last) report_lost(st.message);
+  back_off();
   return false;
+}
+
+void StoreWriter::back_off() { backoff_ms_ = std::min(kLastRetryMs, std::max(kFirstRetryMs, backoff_ms_ * 2)); }
+
+void StoreWriter::report_lost(const std::string& why) {
+  console().error("Progress could not be saved before the game ended (" + why +
+                  "): " + std::to_string(unsaved_.size()) + " changed values are lost.");
 }
 
 void StoreWriter::note_failure(const std::string& why) {

@@ -41,6 +41,10 @@ class StoreWriter {
   bool save(bool last);
   bool ensure_connection();
   void note_failure(const std::string& why);
+  // Waits longer before the next try, up to the cap.
+  void back_off();
+  // The one line a normal end says when the disk still refuses.
+  void report_lost(const std::string& why);
 
   Location where_;
   bool may_reopen_;
