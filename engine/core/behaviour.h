@@ -70,6 +70,10 @@ class Behaviour : public Component {
   bool awoken_ = false;
   bool started_ = false;
   bool enabled_notified_ = false;  // on_enable ran and on_disable has not
+  // Inside its awake / on_enable / on_disable: a change made there is delivered once the
+  // callback has returned, not from inside it.
+  bool in_activation_ = false;
+  bool resync_ = false;  // its state changed during that callback
   // Its object's active_in_hierarchy(), kept here by the object so that the frame loop's
   // check stays in the behaviour's own memory.
   bool object_active_ = false;

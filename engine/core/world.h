@@ -196,6 +196,11 @@ class World {
   static World* current();
 
  private:
+  // One pass of sync_behaviour: the callback the state calls for, if any; false when the
+  // behaviour was destroyed in its awake.
+  bool deliver_activation(Behaviour& b);
+  // How many times a behaviour's own switching is followed before it is left as it is.
+  static constexpr int kMaxActivationRounds = 16;
   struct PendingDestroy {
     std::weak_ptr<GameObject> obj;
     double due;

@@ -25,13 +25,35 @@ void World::register_component(Component& c) {
 
 void World::sync_behaviour(Behaviour& b) {
   if (b.destroyed()) return;
+  // A behaviour that switches its own object (or itself) off and on from its on_enable
+  // would otherwise be called back from inside that call, again and again: the change
+  // is noted and the outer call delivers it once this callback has returned.
+  if (b.in_activation_) {
+    b.resync_ = true;
+    return;
+  }
   auto keep = b.shared_from_this();
+  b.in_activation_ = true;
+  for (int round = 0; deliver_activation(b) && b.resync_ && !b.destroyed(); ++round) {
+    if (round == kMaxActivationRounds) {
+      console().error("'" + b.game_object().name() + "' keeps switching itself off and on in " +
+                      world_detail::type_name_of(b) + ".on_enable / on_disable; left as it is");
+      break;
+    }
+  }
+  b.in_activation_ = false;
+  b.resync_ = false;
+  if (!b.destroyed() && !b.game_object().active_in_hierarchy()) routines_.stop_owned_by(&b);
+}
+
+bool World::deliver_activation(Behaviour& b) {
+  b.resync_ = false;
   GameObject& o = b.game_object();
   if (o.active_in_hierarchy() && !b.awoken_) {
     b.awoken_ = true;
     run_guarded("awake", b, [&] { b.awake(); });
+    if (b.destroyed()) return false;
   }
-  if (b.destroyed()) return;
   bool should = b.enabled_ && o.active_in_hierarchy();
   if (should && !b.enabled_notified_) {
     b.enabled_notified_ = true;
@@ -40,12 +62,14 @@ void World::sync_behaviour(Behaviour& b) {
     b.enabled_notified_ = false;
     run_guarded("on_disable", b, [&] { b.on_disable(); });
   }
-  if (!o.active_in_hierarchy()) routines_.stop_owned_by(&b);
+  return true;
 }
 
 void World::retire(Component& c) {
   if (c.destroyed_) return;
   if (Behaviour* b = c.as_behaviour()) {
+    // Going for good: a switch made from these last callbacks is not delivered.
+    b->in_activation_ = true;
     if (b->enabled_notified_) {
       b->enabled_notified_ = false;
       run_guarded("on_disable", *b, [&] { b->on_disable(); });

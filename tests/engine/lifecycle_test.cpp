@@ -221,3 +221,73 @@ TEST(Lifecycle, StartsRunInCreationOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Switches its own object off and on from its activation callbacks, as a panel's
+// "refresh" may do; `flips` says how often it does so before it settles.
+class SelfSwitcher : public Recorder {
+ public:
+  int flips = 1;         // off-and-on switches its on_enable makes, in all (-1: every time)
+  bool end_off = false;  // its last on_enable leaves the object off
+  bool reshow = false;   // its on_disable switches the object back on (it never settles)
+  void on_enable() override {
+    Recorder::on_enable();
+    if (flips != 0) {
+      if (flips > 0) --flips;
+      game_object().set_active(false);
+      game_object().set_active(true);
+    } else if (end_off) {
+      game_object().set_active(false);
+    }
+  }
+  void on_disable() override {
+    Recorder::on_disable();
+    if (reshow) game_object().set_active(true);
+  }
+};
+
+struct SelfSwitchCase {
+  const char* name;
+  int flips;
+  bool end_off, reshow;
+  Journal journal;
+  bool active_after;
+  bool complains;
+};
+
+// An object that switches itself off and on inside its own on_enable gets each
+// callback once the previous one has returned, ending in the state it left the
+// object in; one that never settles is left alone after a while, with a line.
+TEST(Lifecycle, AnObjectSwitchingItselfInItsOnEnableIsCalledBackOnceItReturns) {
+  const SelfSwitchCase cases[] = {
+      {"off and on: nothing more", 1, false, false, {"r:awake", "r:enable"}, true, false},
+      {"off and on three times over", 3, false, false, {"r:awake", "r:enable"}, true, false},
+      {"off and on at every on_enable", -1, false, false, {"r:awake", "r:enable"}, true, false},
+      {"finally off", 0, true, false, {"r:awake", "r:enable", "r:disable"}, false, false},
+      {"never settles", 0, true, true, {}, false, true},
+  };
+  for (const SelfSwitchCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWorld w;
+    auto& obj = w->create_object("panel");
+    obj.set_active(false);
+    auto& s = obj.add_component<SelfSwitcher>();
+    s.flips = c.flips, s.end_off = c.end_off, s.reshow = c.reshow;
+    obj.set_active(true);
+    if (!c.journal.empty()) {
+      EXPECT_EQ(*s.journal, c.journal);
+    }
+    EXPECT_EQ(w.logged_part("keeps switching itself off and on"), c.complains);
+    if (c.complains) continue;
+    EXPECT_EQ(obj.active_in_hierarchy(), c.active_after);
+    // It goes on living normally: a frame runs, and switching it off reaches it.
+    w.frames(1);
+    EXPECT_EQ(only(*s.journal, "update").size(), c.active_after ? 1u : 0u);
+    s.journal->clear();
+    obj.set_active(false);
+    EXPECT_EQ(*s.journal, c.active_after ? Journal{"r:disable"} : Journal{});
+  }
+}
+
+}  // namespace
