@@ -10,9 +10,18 @@
 
 namespace app {
 
+// The touch screen alone: the window's mouse, which reaches buttons, sliders and drag
+// areas through its own pointer.
 void press(engine::World& w, platform::ScreenPoint p);
 void drag_to(engine::World& w, platform::ScreenPoint p);
 void release(engine::World& w);
+
+// A finger of a QA script or the puzzle bot: the touch screen, and the drag area under
+// it (the garage's orbit view) when no widget takes the pointer there, as the window's
+// mouse reaches it. Buttons are pressed by name, not by a finger.
+void finger_down(engine::World& w, platform::ScreenPoint p);
+void finger_to(engine::World& w, platform::ScreenPoint p);
+void finger_up(engine::World& w);
 
 struct SwipePlan {
   platform::ScreenPoint from, to;

@@ -1,5 +1,6 @@
 // touch, drag, release, swipe and `expect exists`: the player's finger on the touch
-// screen (screen pixels of the 1920 x 1080 reference screen, origin top-left) and a check
+// screen (screen pixels of the 1920 x 1080 reference screen, origin top-left), which also
+// drags the drag area under it where no widget takes the pointer, and a check
 // that an object is still there (a car that left the car park is not).
 #include <cmath>
 
@@ -17,19 +18,19 @@ platform::ScreenPoint point(Args a, std::size_t at) {
 
 Outcome touch(Context& cx, Args a) {
   expect_count(a, 2, "touch X Y");
-  press(cx.world(), point(a, 0));
+  finger_down(cx.world(), point(a, 0));
   return Outcome::Done;
 }
 
 Outcome drag(Context& cx, Args a) {
   expect_count(a, 2, "drag X Y");
-  drag_to(cx.world(), point(a, 0));
+  finger_to(cx.world(), point(a, 0));
   return Outcome::Done;
 }
 
 Outcome release(Context& cx, Args a) {
   expect_count(a, 0, "release");
-  app::release(cx.world());
+  finger_up(cx.world());
   return Outcome::Done;
 }
 
