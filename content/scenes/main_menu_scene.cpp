@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "game/garage/RewardCardOnNext.h"
+#include "game/garage/carsel.h"
 #include "game/menu/GameMenu.h"
 #include "game/menu/SkyBox_Active.h"
 #include "game/scene_behaviours/SG_10FanRotate.h"
@@ -106,6 +107,8 @@ void add_canvas(engine::World& w, engine::GameObject& root, engine::GameObject& 
   main.quit.on_click = {set_active(add_quit_panel(w, canvas, menu), true)};
   add_coming_soon(w, canvas, menu);
   add_coin_bar(w, canvas, menu);
+  // One balance on screen: the garage writes its coins into the menu's coin bar.
+  menu.carselectionpanel->get_component<game::carsel>()->cash = menu.Cashin;
 }
 
 }  // namespace

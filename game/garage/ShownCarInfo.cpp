@@ -9,8 +9,6 @@ namespace game {
 
 void ShownCarInfo::update() {
   const engine::PrefsStore& prefs = world().prefs();
-  // Written as the controller writes it after a purchase: a blank, then the balance.
-  if (engine::Text* t = Coins.get()) t->set_text(" " + std::to_string(prefs.get_int("cashin")));
   carsel* panel = carsel::inst.get();
   if (!panel) return;
   const std::int32_t n = panel->ModleNum;
@@ -25,9 +23,7 @@ void ShownCarInfo::update() {
 }
 
 void ShownCarInfo::reflect(engine::TypeBuilder<ShownCarInfo>& t) {
-  t.field("CarName", &ShownCarInfo::CarName)
-      .field("CarState", &ShownCarInfo::CarState)
-      .field("Coins", &ShownCarInfo::Coins);
+  t.field("CarName", &ShownCarInfo::CarName).field("CarState", &ShownCarInfo::CarState);
 }
 
 }  // namespace game

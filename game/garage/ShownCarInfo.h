@@ -1,6 +1,7 @@
 #pragma once
 // The car selection panel's caption: the shown car's name and whether the player owns
-// it (the price label says what a locked one costs), and the player's coins.
+// it (the price label says what a locked one costs). The coins show in the menu's own
+// coin bar, which the garage writes too.
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace game {
 class ShownCarInfo : public engine::Behaviour {
  public:
   std::vector<std::string> names;  // by car index, from the car catalogue
-  engine::Ref<engine::Text> CarName, CarState, Coins;
+  engine::Ref<engine::Text> CarName, CarState;
 
   void update() override;
 

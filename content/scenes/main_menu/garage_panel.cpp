@@ -149,15 +149,11 @@ void add_display_car(engine::World& w, GameObject& parent) {
   end.add_component<game::ResetMenuCar>().Car = engine::Ref<platform::SplineMover>(mover);
 }
 
-void add_caption(engine::World& w, GameObject& panel, game::carsel& cars) {
+void add_caption(engine::World& w, GameObject& panel) {
   auto& info = panel.add_component<game::ShownCarInfo>();
   for (const cars::CarInfo& c : cars::all_cars()) info.names.push_back(c.name);
   info.CarName = text_of(scenes::add_text(w, panel, "CarName", "", 72, {560, 60, 800, 100}).game_object());
   info.CarState = text_of(scenes::add_text(w, panel, "CarState", "", 40, {760, 160, 400, 60}).game_object());
-  GameObject& coins = w.create_object("Coins", &panel);
-  scenes::add_image(w, coins, "icon", "coin_icon", {60, 180, 60, 60});
-  info.Coins = text_of(scenes::add_text(w, coins, "cash", "", 40, {130, 185, 300, 50}).game_object());
-  cars.cash = info.Coins;
 }
 
 void add_bars(engine::World& w, GameObject& panel, game::carsel& cars) {
@@ -225,7 +221,7 @@ void add_garage(engine::World& w, engine::GameObject& panel, engine::GameObject&
   auto& cams = panel.add_component<game::car_camon>();
   cams.maincam = menu.mainmenucam;
   cams.selection_cam = menu.carselectioncam;
-  add_caption(w, panel, cars);
+  add_caption(w, panel);
   add_bars(w, panel, cars);
   add_buttons(w, panel, cars, loading, menu);
   add_notices(w, panel, cars);
