@@ -78,6 +78,7 @@ std::vector<IconTriangle> make(Icon icon) {
     case Icon::Left: s.poly({{{0.70f, 0.15f}}, {{0.70f, 0.85f}}, {{0.22f, 0.50f}}}); break;
     case Icon::Right: s.poly({{{0.30f, 0.15f}}, {{0.78f, 0.50f}}, {{0.30f, 0.85f}}}); break;
     case Icon::Up: s.poly({{{0.50f, 0.12f}}, {{0.85f, 0.55f}}, {{0.15f, 0.55f}}}).rect(0.38f, 0.55f, 0.24f, 0.33f); break;
+    case Icon::Down: s.poly({{{0.50f, 0.88f}}, {{0.15f, 0.45f}}, {{0.85f, 0.45f}}}).rect(0.38f, 0.12f, 0.24f, 0.33f); break;
     case Icon::Pause: s.rect(0.25f, 0.2f, 0.17f, 0.6f).rect(0.58f, 0.2f, 0.17f, 0.6f); break;
     case Icon::Play: s.poly({{{0.30f, 0.18f}}, {{0.80f, 0.50f}}, {{0.30f, 0.82f}}}); break;
     case Icon::Skip:

@@ -9,7 +9,7 @@
 namespace app::view {
 
 enum class Icon {
-  None, Left, Right, Up, Pause, Play, Reset, Home, Close, Check, Back, Next, Skip,
+  None, Left, Right, Up, Down, Pause, Play, Reset, Home, Close, Check, Back, Next, Skip,
   Star, StarEmpty, Heart, Coin, Lock, Flame, Gas, Brake, Gear, Person, Magnet, Clock,
   Skull, Card, Link, Sound, Trophy,
 };

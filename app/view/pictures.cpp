@@ -55,6 +55,8 @@ const std::map<std::string, Picture, std::less<>>& table() {
       {"card_collect_button", control(Icon::Check, "COLLECT", kButtonGreen)},
       {"arrow_left", control(Icon::Left, "", kButtonBlue)},
       {"arrow_right", control(Icon::Right, "", kButtonBlue)},
+      {"arrow_up", control(Icon::Up, "", kButtonBlue)},
+      {"arrow_down", control(Icon::Down, "", kButtonBlue)},
       {"button_ok", control(Icon::Check, "OK", kButtonGreen)},
       {"button_back", control(Icon::Back, "BACK", kButtonGrey)},
       // Things to recognise.

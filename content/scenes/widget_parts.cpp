@@ -2,6 +2,15 @@
 
 namespace content::scenes {
 
+platform::DriveButton& add_hold_button(engine::World& w, engine::GameObject& parent, const char* name,
+                                       const char* sprite, engine::LayoutRect rect, const char* caption) {
+  engine::Image& img = add_image(w, parent, name, sprite, rect);
+  auto& b = img.game_object().add_component<platform::DriveButton>();
+  b.set_rect(rect);
+  add_text(w, img.game_object(), "label", caption, 48, {rect.x, rect.y + rect.height / 2 - 30, rect.width, 60});
+  return b;
+}
+
 engine::Image& add_image(engine::World& w, engine::GameObject& parent, const std::string& name,
                          const std::string& sprite, engine::LayoutRect rect, bool active) {
   engine::GameObject& o = w.create_object(name, &parent);

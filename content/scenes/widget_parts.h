@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "platform/vehicle/DriveButton.h"
 
 namespace content::scenes {
 
@@ -26,6 +27,9 @@ engine::Button& add_image_button(engine::World& w, engine::GameObject& parent, c
 // A button drawn by its caption child ("label"), with no picture of its own.
 engine::Button& add_caption_button(engine::World& w, engine::GameObject& parent, const std::string& name,
                                    engine::LayoutRect rect, const std::string& caption);
+// A picture held down as a button (a pedal, a camera arrow), its caption over it.
+platform::DriveButton& add_hold_button(engine::World& w, engine::GameObject& parent, const char* name,
+                                       const char* sprite, engine::LayoutRect rect, const char* caption);
 // Calls `operation` of the `component` on `target`, with an optional bound argument.
 engine::Binding call(engine::GameObject& target, const char* component, std::string operation,
                      engine::Value arg = {});

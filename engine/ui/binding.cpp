@@ -30,32 +30,45 @@ bool fits(ArgKind kind, const Value& v) {
   return false;
 }
 
-// What a binding reaches: the component and its operation, or the error firing gives.
+// What a binding reaches: the component and its operation (or the designer field it
+// sets), or the error firing gives.
 struct Resolved {
   Component* component = nullptr;
   const OperationInfo* op = nullptr;
+  const FieldInfo* field = nullptr;
   std::string error;
 };
 
+// A hold button sets a designer field while it is held (`camorbit.up`): a binding may
+// name a plain field of its own component where there is no operation of that name.
+Resolved resolve_field(const Binding& b, Component* c, const TypeInfo* t, const Value& arg) {
+  const FieldInfo* f = t ? t->field(b.operation) : nullptr;
+  if (!f || !f->is_plain() || f->is_static)
+    return {nullptr, nullptr, nullptr, describe(b) + "no operation " + b.operation + " on " + b.component};
+  if (std::holds_alternative<std::monostate>(arg))
+    return {nullptr, nullptr, nullptr, describe(b) + "setting the field " + b.operation + " needs a value"};
+  return {c, nullptr, f, {}};
+}
+
 Resolved resolve(const Binding& b, const Value& arg) {
   GameObject* target = b.target.get();
-  if (!target || target->destroyed()) return {nullptr, nullptr, describe(b) + "the target object is missing"};
+  if (!target || target->destroyed()) return {nullptr, nullptr, nullptr, describe(b) + "the target object is missing"};
   if (b.component == "GameObject") {
     if (b.operation != "SetActive")
-      return {nullptr, nullptr, describe(b) + "GameObject has no operation " + b.operation};
+      return {nullptr, nullptr, nullptr, describe(b) + "GameObject has no operation " + b.operation};
     bool on = false;
     if (!value_as_bool(arg, on))
-      return {nullptr, nullptr, describe(b) + "SetActive needs a bool argument, got " + value_to_string(arg)};
+      return {nullptr, nullptr, nullptr, describe(b) + "SetActive needs a bool argument, got " + value_to_string(arg)};
     return {};
   }
   Component* c = target->get_component(b.component);
-  if (!c) return {nullptr, nullptr, describe(b) + "no component " + b.component};
+  if (!c) return {nullptr, nullptr, nullptr, describe(b) + "no component " + b.component};
   const TypeInfo* t = Registry::global().find(typeid(*c));
   const OperationInfo* op = t ? t->operation(b.operation) : nullptr;
-  if (!op) return {nullptr, nullptr, describe(b) + "no operation " + b.operation + " on " + b.component};
+  if (!op) return resolve_field(b, c, t, arg);
   if (!fits(op->arg, arg))
-    return {nullptr, nullptr, describe(b) + "argument " + value_to_string(arg) + " does not fit"};
-  return {c, op, {}};
+    return {nullptr, nullptr, nullptr, describe(b) + "argument " + value_to_string(arg) + " does not fit"};
+  return {c, op, nullptr, {}};
 }
 
 }  // namespace
@@ -78,6 +91,7 @@ std::string fire_binding(const Binding& b, const Value& dynamic_value) {
     return {};
   }
   Component* c = r.component;
+  if (r.field) return r.field->set(c, arg) ? std::string() : describe(b) + "value " + value_to_string(arg) + " does not fit";
   const OperationInfo* op = r.op;
   // A bound operation is game code: whatever it throws is reported, never passed on.
   try {

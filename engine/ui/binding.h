@@ -12,7 +12,9 @@ namespace engine {
 struct Binding {
   Ref<GameObject> target;   // the object whose component is called
   std::string component;    // registered type name, e.g. "GameMenu"
-  std::string operation;    // e.g. "settingbtn"; "SetActive" on component "GameObject" toggles the object
+  std::string operation;    // e.g. "settingbtn"; "SetActive" on component "GameObject" toggles the object;
+                            // a plain field of the component where it has no such operation
+                            // ("up" on "camorbit": the field takes `argument`)
   Value argument;           // the bound argument; empty for none
   bool pass_dynamic = false;  // sliders: pass the new value instead of `argument`
 };

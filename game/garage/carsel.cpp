@@ -67,6 +67,8 @@ void carsel::apply_default_items() {
     c->paint_apply(0);
     c->Rim_apply(0);
     c->Spoilers_apply(0);
+    // The preview does not repaint the car: on the stand it keeps what it wears.
+    c->wear_stored_paint();
   }
 }
 

@@ -59,6 +59,7 @@ int zu_customization::shown_kind() {
 
 void zu_customization::awake() {
   instance = *this;
+  for (auto& body : carbodymat) own_colours_.push_back(body ? body->color : engine::Color{});
   car_check_on();
   engine::PrefsStore& prefs = world().prefs();
   // The first item of every kind is free for the first eight cars.
@@ -70,9 +71,7 @@ void zu_customization::awake() {
   paint_setcheck();
   Rim_setcheck();
   Spoiler_setcheck();
-  paint_apply(stored_item(Paint));
-  Rim_apply(stored_item(Rim));
-  Spoilers_apply(stored_item(Spoiler));
+  customizationreset();
   if (GamePlayUI::isnextClick) open_reward_customization();
   else select_customization(1);
   firsttime = true;
@@ -116,6 +115,7 @@ void zu_customization::apply(Kind k, std::int32_t i) {
   play_sound(click_sound);
   car_check_on();
   *kind.num = i;
+  if (k == Paint) own_colour_shown_ = false;
   if (k == Paint && car_active_number >= 0 && static_cast<std::size_t>(car_active_number) < carbodymat.size() &&
       i >= 0 && static_cast<std::size_t>(i) < colorofcars.size())
     if (engine::MeshRenderer* body = carbodymat[static_cast<std::size_t>(car_active_number)].get())
@@ -154,14 +154,36 @@ void zu_customization::Spoilers_apply(std::int32_t i) { apply(Spoiler, i); }
 void zu_customization::customizationreset() {
   car_check_on();
   paint_apply(stored_item(Paint));
+  wear_stored_paint();
   Rim_apply(stored_item(Rim));
   Spoilers_apply(stored_item(Spoiler));
+}
+
+bool zu_customization::paint_saved() {
+  return world().prefs().has_key(parts(Paint).applied_key + std::to_string(car_active_number));
+}
+
+void zu_customization::wear_stored_paint() {
+  car_check_on();
+  const auto car = static_cast<std::size_t>(car_active_number);
+  engine::MeshRenderer* body = car < carbodymat.size() ? carbodymat[car].get() : nullptr;
+  if (!body) return;
+  const std::int32_t saved = stored_item(Paint);
+  if (paint_saved()) {
+    if (saved >= 0 && static_cast<std::size_t>(saved) < colorofcars.size())
+      body->color = colorofcars[static_cast<std::size_t>(saved)];
+    return;
+  }
+  if (car < own_colours_.size()) body->color = own_colours_[car];
+  own_colour_shown_ = true;
+  // No paint is applied yet, so none is ticked.
+  for (auto& b : paintbtns) show_child(b, kTick, false);
 }
 
 void zu_customization::save_selectedcusto() {
   engine::PrefsStore& prefs = world().prefs();
   const std::string car = std::to_string(car_active_number);
-  prefs.set_int("CarPaint_" + car, paintnum);
+  if (!own_colour_shown_ || paint_saved()) prefs.set_int("CarPaint_" + car, paintnum);
   prefs.set_int("CarRim_" + car, rimnum);
   prefs.set_int("CarSpoiler_" + car, spoilernum);
 }

@@ -78,6 +78,11 @@ class zu_customization : public engine::Behaviour {
   void latecamcall();
   void car_check_on();
 
+  // Puts back on the current car the paint it wears outside this screen: its saved
+  // paint, or its own colour while no paint is saved for it. A never-painted car is not
+  // shown in paint 0 until the player taps it, and SAVE keeps its own colour.
+  void wear_stored_paint();
+
   // The state of item `item` of kind `word` for `car`: the key and its reading.
   static std::string item_key(std::int32_t car, const char* word, std::int32_t item);
   bool in_reward_mode() const { return cusclick == 1; }
@@ -104,6 +109,11 @@ class zu_customization : public engine::Behaviour {
   bool owned() const;
   std::int32_t stored_item(Kind k);
   int shown_kind();  // -1: no strip is shown
+  bool paint_saved();
+
+  // The colour each car wears when the screen is made: its own where no paint is saved.
+  std::vector<engine::Color> own_colours_;
+  bool own_colour_shown_ = false;  // the current car wears its own colour, no paint is previewed
 };
 
 }  // namespace game

@@ -185,3 +185,49 @@ TEST_F(GarageScene, TheLevelsCarsWearWhatWasSaved) {
 }
 
 }  // namespace
+
+namespace {
+
+bool same_colour(engine::Color a, engine::Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+// A car never painted wears its own colour in the customisation screen as on the stand
+// and in the levels: paint 0 shows only when tapped, RESET and browsing away put its own
+// colour back, and SAVE without a paint tapped keeps it unpainted. A saved paint stays
+// on the stand when the player browses away.
+TEST_F(GarageScene, ANeverPaintedCarKeepsItsOwnColourUntilAPaintIsTapped) {
+  w.prefs().set_int("car1", 1);
+  open(1);
+  const engine::Color own = content::cars::all_cars()[1].body;
+  const engine::Color red = content::scenes::paint_palette()[0];
+  engine::MeshRenderer& body = *screen->carbodymat[1];
+  EXPECT_TRUE(same_colour(body.color, own));
+  EXPECT_FALSE(screen->paintbtns[0]->child(zu_customization::kTick)->active_self());
+  screen->select_customization(0);
+  EXPECT_TRUE(same_colour(body.color, own)) << "opening the paint tab";
+  screen->paint_apply(0);
+  EXPECT_TRUE(same_colour(body.color, red));
+  screen->customizationreset();
+  EXPECT_TRUE(same_colour(body.color, own)) << "RESET";
+
+  screen->Rim_apply(0);
+  screen->save_selectedcusto();
+  EXPECT_FALSE(w.prefs().has_key("CarPaint_1"));
+  EXPECT_TRUE(w.prefs().has_key("CarRim_1"));
+
+  screen->paint_apply(0);
+  cars->NextModleBtn();
+  EXPECT_TRUE(same_colour(body.color, own)) << "browsing away from a preview";
+  w.frames(40);
+
+  // Paint 0 tapped and saved: the car is red from now on, on the stand too.
+  cars->PreviousModleBtn();
+  w.frames(40);
+  screen->customizationreset();
+  screen->paint_apply(0);
+  screen->save_selectedcusto();
+  EXPECT_EQ(w.prefs().get_int("CarPaint_1"), 0);
+  cars->NextModleBtn();
+  EXPECT_TRUE(same_colour(body.color, red));
+}
+
+}  // namespace

@@ -43,9 +43,6 @@ const std::map<std::string, std::string> kUnplaced = {
     {"ParentNull", "a designer's behaviour no built panel or level calls for"},
     {"LookAtObject", "a designer's behaviour no built panel or level calls for"},
     {"SetFree", "frees a child body (the cyclist's fall); the bicycle levels are not built yet"},
-    // Garage pieces the built garage does without.
-    {"vchlstats", "a second set of rating sliders; the car selection's fill bars show the ratings"},
-    {"camorbit", "turns a camera while direction buttons are held; the orbit view turns by dragging"},
     // Parking-jam furniture no shipped car park has yet.
     {"AlControl", "sends a navigation agent to a point; no shipped car park has a wandering agent"},
     {"Arrow_Navigation", "points at the way out; no shipped car park shows an arrow"},

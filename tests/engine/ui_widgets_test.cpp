@@ -28,12 +28,13 @@ class MenuStub : public engine::Behaviour {
     ++pings;
     if (on_ping) on_ping();
   }
+  bool held = false;
   void set_level(int l) { level = l; }
   void set_volume(float v) { volume = v; }
   void boom() { throw std::runtime_error("menu exploded"); }
   static void reflect(engine::TypeBuilder<MenuStub>& t) {
     t.op("ping", &MenuStub::ping).op("set_level", &MenuStub::set_level).op("set_volume", &MenuStub::set_volume);
-    t.op("boom", &MenuStub::boom);
+    t.op("boom", &MenuStub::boom).field("held", &MenuStub::held);
   }
 };
 
@@ -70,6 +71,8 @@ TEST_F(UiTest, BindingFaultsComeBackAsTextNeverAsCrash) {
       {"operation throws", bind("boom"), "menu exploded"},
       {"SetActive without a bool", {menu_obj.ref(), "GameObject", "SetActive", Value(std::string("x"))}, "bool"},
       {"unknown GameObject operation", {menu_obj.ref(), "GameObject", "Fly"}, "no operation Fly"},
+      {"a field without a value", bind("held"), "needs a value"},
+      {"a field given the wrong kind", bind("held", Value(std::string("very"))), "does not fit"},
   };
   for (const Case& c : cases) {
     std::string err;
@@ -90,6 +93,10 @@ TEST_F(UiTest, BindingPassesBoundOrDynamicArgument) {
   // An operation without an argument ignores whatever scene data put there.
   EXPECT_EQ(engine::fire_binding(bind("ping", Value(std::int32_t{9}))), "");
   EXPECT_EQ(menu.pings, 1);
+  // A hold button sets a designer field where there is no operation of that name.
+  EXPECT_EQ(engine::fire_binding(bind("held", Value(true))), "");
+  EXPECT_TRUE(menu.held);
+  EXPECT_EQ(engine::check_binding(bind("held", Value(false))), "");
 }
 
 TEST_F(UiTest, SetActiveBindingTogglesTheTarget) {

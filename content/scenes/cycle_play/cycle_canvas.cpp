@@ -35,15 +35,6 @@ GameObject& add_group(engine::World& w, GameObject& parent, const char* name, bo
   return o;
 }
 
-platform::DriveButton& add_hold_button(engine::World& w, GameObject& parent, const char* name, const char* sprite,
-                                       LayoutRect rect, const char* caption) {
-  engine::Image& img = add_image(w, parent, name, sprite, rect);
-  auto& b = img.game_object().add_component<platform::DriveButton>();
-  b.set_rect(rect);
-  add_text(w, img.game_object(), "label", caption, 48, {rect.x, rect.y + rect.height / 2 - 30, rect.width, 60});
-  return b;
-}
-
 // A picture button with its caption over it.
 engine::Button& add_control(engine::World& w, GameObject& parent, const char* name, LayoutRect rect,
                             std::vector<engine::Binding> on_click, const char* caption) {

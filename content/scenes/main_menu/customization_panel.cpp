@@ -11,6 +11,7 @@
 #include "game/garage/Check_Rim.h"
 #include "game/garage/HangarCamera.h"
 #include "game/garage/enabledCamera.h"
+#include "game/garage/vchlstats.h"
 #include "game/garage/zu_customization.h"
 #include "platform/character/TouchField.h"
 
@@ -50,6 +51,26 @@ GameObject& add_strip(engine::World& w, GameObject& panel, const char* name, int
 }
 
 engine::Color paint_colour(int i) { return paint_palette()[static_cast<std::size_t>(i)]; }
+
+// Beside the spoiler strip: the four ratings as the spoiler tapped tunes them, 0.05 up
+// for each step along the range from the base the tab opens on.
+void add_spoiler_tuning(engine::World& w, GameObject& strip, const std::vector<engine::Ref<GameObject>>& buttons) {
+  GameObject& block = w.create_object("SpoilerTuning", &strip);
+  auto& stats = block.add_component<game::vchlstats>();
+  const char* labels[] = {"POWER", "ACCELERATION", "BRAKE", "CONTROL"};
+  for (int k = 0; k < 4; ++k) {
+    const float y = 915 + 40 * static_cast<float>(k);
+    GameObject& row = w.create_object(labels[k], &block);
+    scenes::add_text(w, row, "label", labels[k], 26, {1180, y, 260, 34});
+    stats.sl.push_back(engine::Ref<engine::Slider>(scenes::add_progress_bar(w, row, "slider", {1450, y + 4, 400, 26})));
+  }
+  stats.reset();
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    auto& on_click = buttons[i]->get_component<engine::Button>()->on_click;
+    on_click.push_back(scenes::call(block, "vchlstats", "reset"));
+    for (std::size_t step = 0; step < i; ++step) on_click.push_back(scenes::call(block, "vchlstats", "increase"));
+  }
+}
 
 void add_tabs(engine::World& w, GameObject& panel, game::zu_customization& s) {
   struct Tab {
@@ -142,7 +163,10 @@ engine::GameObject& add_customization_panel(engine::World& w, engine::GameObject
   s.rimslider = add_strip(w, panel, "rimslider", kRimSets, rim_colour, panel, "Rim_apply", s.rimbtns).ref();
   s.spoilerslider =
       add_strip(w, panel, "spoilerslider", kSpoilers, spoiler_colour, panel, "Spoilers_apply", s.spoilerbtns).ref();
+  add_spoiler_tuning(w, *s.spoilerslider.get(), s.spoilerbtns);
   add_tabs(w, panel, s);
+  panel.find_child("SpoilerTab")->get_component<engine::Button>()->on_click.push_back(
+      scenes::call(*s.spoilerslider->find_child("SpoilerTuning"), "vchlstats", "reset"));
   add_side_buttons(w, panel, s);
   add_action_buttons(w, panel, s, cars, loading);
   AdvertOverlays overlays = add_advert_overlays(w, panel, "ITEM UNLOCKED");

@@ -237,11 +237,15 @@ void add_garage(engine::World& w, engine::GameObject& panel, engine::GameObject&
       store->rim = screen->rimslider;
       store->spoiler = screen->spoilerslider;
     }
-  cars.customization->get_component<engine::Button>()->on_click = {scenes::set_active(custom, true),
-                                                                   scenes::set_active(panel, false)};
+  // Each opening shows the car now on the stand with its stored items (the screen's
+  // creation does so only the first time).
+  cars.customization->get_component<engine::Button>()->on_click = {
+      scenes::set_active(custom, true), scenes::call(custom, "zu_customization", "customizationreset"),
+      scenes::set_active(panel, false)};
   custom.find_child("Back")->get_component<engine::Button>()->on_click = {
       scenes::set_active(custom, false), scenes::set_active(panel, true),
       scenes::set_active(*custom.get_component<game::zu_customization>()->camrotate.get(), false)};
+  add_camera_rigs(w, *custom.get_component<game::zu_customization>(), stand);
 }
 
 }  // namespace content::scenes::main_menu

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/garage/carsel.h"
+#include "game/garage/zu_customization.h"
 #include "engine/core/world.h"
 #include "game/menu/GameMenu.h"
 
@@ -36,5 +37,10 @@ AdvertOverlays add_advert_overlays(engine::World& w, engine::GameObject& panel, 
 engine::GameObject& add_customization_panel(engine::World& w, engine::GameObject& canvas, game::carsel& cars,
                                             const std::vector<engine::MeshRenderer*>& bodies,
                                             engine::GameObject& loading, engine::GameObject& orbit);
+
+// The close-up camera rigs of the rim and spoiler strips (cam_rim, cam_spoiler) round
+// the car on `stand`, with their held arrows; the screen's tabs and back button switch
+// them on again after the orbit view.
+void add_camera_rigs(engine::World& w, game::zu_customization& screen, engine::GameObject& stand);
 
 }  // namespace content::scenes::main_menu
