@@ -125,6 +125,8 @@ void carsel::CarCheck() {
     show(buybtn, false);
     show(Selectbtn, true);
     write(CashRequired, "");
+    // An owned car has no price: its empty frame would stay from the last locked car.
+    show(cashprice, false);
   } else {
     show(buybtn, true);
     show(Selectbtn, false);
