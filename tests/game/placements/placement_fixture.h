@@ -20,15 +20,25 @@ using admanager_test::ManagerWorld;
 using admanager_test::Setup;
 using What = platform::AdRecord::What;
 
+// Full-screen adverts close by themselves after `seconds` (the fixture's default keeps
+// them up until close_ad()).
+inline Setup adverts_up_for(double seconds) {
+  Setup s;
+  s.show_time = seconds;
+  return s;
+}
+
 class PlacementWorld : public ManagerWorld {
  public:
+  explicit PlacementWorld(Setup setup) : PlacementWorld({}, setup) {}
   // `refused`: formats that find no fill from the start ("rewarded").
   explicit PlacementWorld(std::initializer_list<const char*> refused = {}, Setup setup = {}) : ManagerWorld(setup) {
     for (const char* format : refused) refuse_all(format);
     boot();
     settle();
     leave_start_scene();
-    settle();
+    // A refused format's first request steps down all three tiers before it is idle.
+    run(refused.size() ? 2.0 : 0.6);
     mark_records();
   }
 
@@ -51,6 +61,12 @@ class PlacementWorld : public ManagerWorld {
     const auto& all = sdk->records();
     for (std::size_t i = record_mark_; i < all.size(); ++i)
       n += all[i].what == what && all[i].unit_id.find(part) != std::string::npos;
+    return n;
+  }
+  std::size_t since(What what, platform::AdKind kind) const {
+    std::size_t n = 0;
+    const auto& all = sdk->records();
+    for (std::size_t i = record_mark_; i < all.size(); ++i) n += all[i].what == what && all[i].kind == kind;
     return n;
   }
   bool shown(game::BannerFormat f) const { return manager->banner_on_screen(f); }
