@@ -1,4 +1,4 @@
-// ads fill / latency / watch / show-time / close and expect ad: the simulated ads SDK
+// ads fill / latency / watch / order / show-time / close and expect ad: the simulated ads SDK
 // in a script. Settings go to the session, so they hold before boot and across restart.
 #include "app/ad_units.h"
 #include "app/qa/context.h"
@@ -76,13 +76,22 @@ Outcome ads_show_time(Context& cx, Args a) {
   return change_sdk(cx, [v](SdkSettings& s) { s.ad_show_time = v; });
 }
 
+// One of two words, as `what` says them; true for the first.
+bool first_of(const Token& t, const char* first, const char* second, std::string_view what) {
+  if (!t.quoted && (t.text == first || t.text == second)) return t.text == first;
+  throw Failure(std::string(what) + " " + first + " or " + second + ", not " + in_quotes(t.text));
+}
+
 Outcome ads_watch(Context& cx, Args a) {
   expect_count(a, 1, "ads watch full | skip");
-  const Token& w = a[0];
-  if (w.quoted || (w.text != "full" && w.text != "skip"))
-    throw Failure("the player watches full or skip, not " + in_quotes(w.text));
-  bool full = w.text == "full";
+  bool full = first_of(a[0], "full", "skip", "the player watches");
   return change_sdk(cx, [full](SdkSettings& s) { s.ad_watch_in_full = full; });
+}
+
+Outcome ads_order(Context& cx, Args a) {
+  expect_count(a, 1, "ads order reward-first | close-first");
+  bool close_first = !first_of(a[0], "reward-first", "close-first", "the order is");
+  return change_sdk(cx, [close_first](SdkSettings& s) { s.ad_close_first = close_first; });
 }
 
 platform::MobileAds& ads(Context& cx) {
@@ -152,6 +161,7 @@ void add_ads_commands(CommandTable& t) {
   t.add("ads latency", ads_latency);
   t.add("ads show-time", ads_show_time);
   t.add("ads watch", ads_watch);
+  t.add("ads order", ads_order);
   t.add("ads close", ads_close);
   t.add("expect ad", expect_ad);
 }

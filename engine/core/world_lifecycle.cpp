@@ -57,6 +57,7 @@ bool World::deliver_activation(Behaviour& b) {
   bool should = b.enabled_ && o.active_in_hierarchy();
   if (should && !b.enabled_notified_) {
     b.enabled_notified_ = true;
+    ++b.activations_;
     run_guarded("on_enable", b, [&] { b.on_enable(); });
   } else if (!should && b.enabled_notified_) {
     b.enabled_notified_ = false;
