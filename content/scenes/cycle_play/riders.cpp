@@ -5,9 +5,12 @@
 //                           controller (switched on at the hand-over), the rider
 //                           component and the landing blend
 //     Lean                  leans into the turns
-//       Frame, FrontWheel, RearWheel, Crank (the pedalling animation)
-//       Cyclist             the normal rider model
+//       the frame's tubes, Saddle, Bars, FrontWheel, RearWheel
+//       Crank               the pedalling animation; its Pedals turn with it
+//       Cyclist             the normal rider model, its legs on the pedals
 //       FreeStyle1..3       one model per free-style stunt, hidden
+#include <utility>
+
 #include "content/levels/car_catalogue.h"
 #include "content/levels/level_template.h"
 #include "content/scenes/crank_parts.h"
@@ -44,13 +47,39 @@ GameObject& part(engine::World& w, GameObject& parent, const char* name, Vec3 at
   return o;
 }
 
-// The rider in the saddle: body leaning over the bars, head, arms to the bars.
-GameObject& add_cyclist(engine::World& w, GameObject& lean, Color shirt) {
+// A thin tube of the frame from one point to another (in the parent's space).
+void tube(engine::World& w, GameObject& parent, const char* name, Vec3 from, Vec3 to, Color color) {
+  GameObject& o = w.create_object(name, &parent);
+  o.transform().set_local_position((from + to) * 0.5f);
+  o.transform().set_local_rotation(engine::Quat::look_rotation((to - from).normalized()));
+  look(o, Primitive::Box, {0.06f, 0.06f, (to - from).length()}, color, "bicycle");
+}
+
+// The frame: tubes between the axles, the crank, the saddle and the bars; the wheels
+// are discs standing along the bicycle.
+void add_frame(engine::World& w, GameObject& lean, Color paint) {
+  const Vec3 rear{0, kWheelRadius, -0.6f}, front{0, kWheelRadius, 0.6f}, crank{0, kWheelRadius, 0};
+  const Vec3 saddle{0, 0.95f, -0.28f}, head{0, 0.95f, 0.45f};
+  tube(w, lean, "SeatTube", crank, saddle, paint);
+  tube(w, lean, "TopTube", saddle, head, paint);
+  tube(w, lean, "DownTube", crank, head, paint);
+  tube(w, lean, "ChainStay", crank, rear, paint);
+  tube(w, lean, "SeatStay", saddle, rear, paint);
+  tube(w, lean, "Fork", head, front, paint);
+  part(w, lean, "Saddle", saddle + Vec3{0, 0.04f, 0}, {0.14f, 0.05f, 0.26f}, kTyre);
+  part(w, lean, "Bars", {0, 1.05f, 0.5f}, {0.6f, 0.06f, 0.06f}, kTyre);
+  for (auto [name, at] : {std::pair{"FrontWheel", front}, std::pair{"RearWheel", rear}})
+    part(w, lean, name, at, {2 * kWheelRadius, 0.06f, 2 * kWheelRadius}, kTyre, Primitive::Cylinder, {0, 0, 90});
+}
+
+// The rider in the saddle: body leaning over the bars, head, arms to the bars, legs on
+// the pedals.
+GameObject& add_cyclist(engine::World& w, GameObject& lean, Color shirt, const scenes::Crank& crank) {
   GameObject& rider = w.create_object("Cyclist", &lean);
   part(w, rider, "Body", {0, 1.25f, -0.15f}, {0.4f, 0.7f, 0.3f}, shirt, Primitive::Box, {20, 0, 0});
   part(w, rider, "Head", {0, 1.75f, 0.05f}, {0.28f, 0.28f, 0.28f}, kSkin, Primitive::Sphere);
   part(w, rider, "Arms", {0, 1.3f, 0.3f}, {0.5f, 0.1f, 0.5f}, shirt, Primitive::Box, {40, 0, 0});
-  part(w, rider, "Legs", {0, 0.8f, -0.05f}, {0.3f, 0.6f, 0.2f}, {0.15f, 0.15f, 0.35f, 1});
+  scenes::add_pedalling_legs(w, rider, {0, 0.98f, -0.3f}, crank, {0.15f, 0.15f, 0.35f, 1});
   return rider;
 }
 
@@ -98,16 +127,13 @@ GameObject& add_rider(engine::World& w, GameObject& parent, int index, Color pai
 
   GameObject& lean = w.create_object("Lean", &bike);
   drive.lean_pivot = lean.ref();
-  part(w, lean, "Frame", {0, 0.6f, 0}, {0.1f, 0.4f, 1.1f}, paint);
-  part(w, lean, "Bars", {0, 1.05f, 0.5f}, {0.6f, 0.06f, 0.06f}, kTyre);
-  part(w, lean, "FrontWheel", {0, kWheelRadius, 0.6f}, {0.08f, 0.7f, 0.7f}, kTyre, Primitive::Cylinder);
-  part(w, lean, "RearWheel", {0, kWheelRadius, -0.6f}, {0.08f, 0.7f, 0.7f}, kTyre, Primitive::Cylinder);
-  engine::Animator& crank = scenes::add_crank(w, lean, {0, kWheelRadius, 0});
+  add_frame(w, lean, paint);
+  const scenes::Crank crank = scenes::add_crank(w, lean, {0, kWheelRadius, 0});
   const Color shirt{paint.r * 0.6f + 0.3f, paint.g * 0.6f + 0.2f, paint.b * 0.6f + 0.1f, 1};
-  GameObject& cyclist = add_cyclist(w, lean, shirt);
+  GameObject& cyclist = add_cyclist(w, lean, shirt, crank);
 
   auto& player = bike.add_component<game::Player>();
-  player.CrankAnim = engine::Ref<engine::Animator>(crank);
+  player.CrankAnim = engine::Ref<engine::Animator>(*crank.animator);
   player.Cyclist = cyclist.ref();
   player.FreeStyleAnimPlayer = add_free_style(w, lean, shirt);
   player.CoinEffect = levels::coin_effect_template();
