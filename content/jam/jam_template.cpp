@@ -119,6 +119,7 @@ void add_car(GameObject& root, const JamLevel& l, const JamCar& c, std::size_t i
   agent.exit_index = lane.exit_index;
   agent.exit_route = lane.exit_route;
   agent.speed = kLaneSpeed;
+  agent.join_ahead = true;
   agent.set_enabled(false);  // the lane border switches it on
 
   auto& pc = car.add_component<game::PlayerControl>();
