@@ -47,10 +47,6 @@ const std::map<std::string, std::string> kUnplaced = {
     {"vchlstats", "a second set of rating sliders; the car selection's fill bars show the ratings"},
     {"camorbit", "turns a camera while direction buttons are held; the orbit view turns by dragging"},
     // Parking-jam furniture no shipped car park has yet.
-    {"AlControl", "sends a navigation agent to a point; no shipped car park has a wandering agent"},
-    {"Arrow_Navigation", "points at the way out; no shipped car park shows an arrow"},
-    {"CallEvent", "runs scene actions when a car drives in; no shipped car park has one"},
-    {"ResetPath", "sends spline movers back to their start; no shipped car park has a mover"},
     {"TouchController", "the touch-drag input of the puzzle's swipes; no shipped car park takes touch drags yet"},
     // Shell and menu pieces no built flow uses.
     {"Loading_Exit", "no built flow switches panels behind a bar"},
