@@ -47,7 +47,9 @@ const std::map<std::string, std::string> kUnplaced = {
     {"vchlstats", "a second set of rating sliders; the car selection's fill bars show the ratings"},
     {"camorbit", "turns a camera while direction buttons are held; the orbit view turns by dragging"},
     // Parking-jam furniture no shipped car park has yet.
-    {"TouchController", "the touch-drag input of the puzzle's swipes; no shipped car park takes touch drags yet"},
+    {"TouchController", "the touch-drag input the garage's orbit camera may listen to; the built orbit view takes "
+                        "its drags from the drag area under the finger (TouchField), as the window's mouse and QA "
+                        "touch do"},
     // Shell and menu pieces no built flow uses.
     {"Loading_Exit", "no built flow switches panels behind a bar"},
     {"LoadingTN", "the built moves load in the background with Loading and LoadingGP"},
