@@ -3,6 +3,7 @@
 #include "content/scenes/look_parts.h"
 #include "engine/anim/limb.h"
 #include "engine/anim/state_spin.h"
+#include "engine/math/quat.h"
 
 namespace content::scenes {
 namespace {
@@ -23,14 +24,52 @@ engine::GameObject& pedal_arm(engine::World& w, engine::GameObject& arms, const 
   return pedal;
 }
 
-engine::GameObject& part(engine::World& w, engine::GameObject& parent, const std::string& name, engine::Vec3 size,
-                         engine::Color c) {
+engine::GameObject& limb_part(engine::World& w, engine::GameObject& parent, const std::string& name,
+                              engine::Vec3 size, engine::Color c) {
   engine::GameObject& o = w.create_object(name, &parent);
   look(o, engine::Primitive::Box, size, c, "bicycle");
   return o;
 }
 
+// A thin tube of the frame from one point to another (in the parent's space).
+void tube(engine::World& w, engine::GameObject& parent, const char* name, engine::Vec3 from, engine::Vec3 to,
+          engine::Color color) {
+  engine::GameObject& o = w.create_object(name, &parent);
+  o.transform().set_local_position((from + to) * 0.5f);
+  o.transform().set_local_rotation(engine::Quat::look_rotation((to - from).normalized()));
+  look(o, engine::Primitive::Box, {0.06f, 0.06f, (to - from).length()}, color, "bicycle");
+}
+
+engine::GameObject& placed(engine::World& w, engine::GameObject& parent, const char* name, engine::Vec3 at,
+                           engine::Vec3 size, engine::Color c, engine::Primitive shape = engine::Primitive::Box,
+                           engine::Vec3 rot = {}) {
+  engine::GameObject& o = w.create_object(name, &parent);
+  o.transform().set_local_position(at);
+  o.transform().set_local_euler_angles(rot);
+  look(o, shape, size, c, "bicycle");
+  return o;
+}
+
 }  // namespace
+
+void add_bicycle_frame(engine::World& w, engine::GameObject& bike, engine::Color paint, float wheel_radius) {
+  using engine::Vec3;
+  const Vec3 rear{0, wheel_radius, -0.6f}, front{0, wheel_radius, 0.6f}, crank{0, wheel_radius, 0};
+  const Vec3 saddle{0, 0.95f, -0.28f}, head{0, 0.95f, 0.45f};
+  tube(w, bike, "SeatTube", crank, saddle, paint);
+  tube(w, bike, "TopTube", saddle, head, paint);
+  tube(w, bike, "DownTube", crank, head, paint);
+  tube(w, bike, "ChainStay", crank, rear, paint);
+  tube(w, bike, "SeatStay", saddle, rear, paint);
+  tube(w, bike, "Fork", head, front, paint);
+  placed(w, bike, "Saddle", saddle + Vec3{0, 0.04f, 0}, {0.14f, 0.05f, 0.26f}, kDark);
+  placed(w, bike, "Bars", {0, 1.05f, 0.5f}, {0.6f, 0.06f, 0.06f}, kDark);
+  // A cylinder's axis turned across the bicycle makes a disc along it.
+  placed(w, bike, "FrontWheel", front, {2 * wheel_radius, 0.06f, 2 * wheel_radius}, kDark, engine::Primitive::Cylinder,
+         {0, 0, 90});
+  placed(w, bike, "RearWheel", rear, {2 * wheel_radius, 0.06f, 2 * wheel_radius}, kDark, engine::Primitive::Cylinder,
+         {0, 0, 90});
+}
 
 Crank add_crank(engine::World& w, engine::GameObject& bike, engine::Vec3 at) {
   engine::GameObject& crank = w.create_object("Crank", &bike);
@@ -69,8 +108,8 @@ void add_pedalling_legs(engine::World& w, engine::GameObject& rider, engine::Vec
     leg.transform().set_local_position(hip + engine::Vec3{s.x, 0, 0});
     auto& limb = leg.add_component<engine::Limb>();
     limb.target = s.pedal ? s.pedal->ref() : engine::Ref<engine::GameObject>();
-    limb.upper = part(w, leg, "Thigh", {0.13f, 0.13f, kThigh}, trousers).ref();
-    limb.lower = part(w, leg, "Shin", {0.11f, 0.11f, kShin}, trousers).ref();
+    limb.upper = limb_part(w, leg, "Thigh", {0.13f, 0.13f, kThigh}, trousers).ref();
+    limb.lower = limb_part(w, leg, "Shin", {0.11f, 0.11f, kShin}, trousers).ref();
     limb.upper_length = kThigh;
     limb.lower_length = kShin;
     limb.bend = {0, 0, 1};

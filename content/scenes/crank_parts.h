@@ -1,6 +1,6 @@
 #pragma once
-// The pedals of a bicycle model, shared by the menu's demonstration bicycle and the
-// riders of the bicycle levels: a "Crank" object whose animator pedals while its bool
+// The bicycle model, shared by the menu's demonstration bicycle and the riders of the
+// bicycle levels: its frame and wheels, and its pedals, a "Crank" object whose animator pedals while its bool
 // "IsMoving" is set (the rider component's CrankAnim). The crank arms and pedals turn
 // with the animator's "Pedal" state, one turn per pass at its playback speed; the
 // rider's legs reach down to the pedals and so pedal with them.
@@ -18,6 +18,11 @@ struct Crank {
 };
 
 Crank add_crank(engine::World& w, engine::GameObject& bike, engine::Vec3 at);
+
+// The frame's tubes between the axles, the crank, the saddle and the bars, with the
+// saddle, the bars and two disc wheels of `wheel_radius` standing along the bicycle
+// (its z axis), the crank axle between them.
+void add_bicycle_frame(engine::World& w, engine::GameObject& bike, engine::Color paint, float wheel_radius);
 
 // Two legs from hips at `hip` (the middle between them, in `rider`'s space) to the
 // crank's pedals, bending at the knees toward the bars.

@@ -9,8 +9,6 @@
 //       Crank               the pedalling animation; its Pedals turn with it
 //       Cyclist             the normal rider model, its legs on the pedals
 //       FreeStyle1..3       one model per free-style stunt, hidden
-#include <utility>
-
 #include "content/levels/car_catalogue.h"
 #include "content/levels/level_template.h"
 #include "content/scenes/crank_parts.h"
@@ -36,7 +34,6 @@ constexpr float kWheelRadius = 0.35f;
 constexpr float kRiderHeight = 1.8f;
 constexpr float kTopSpeed = 13;  // m/s, about 47 km/h
 constexpr Color kSkin{0.95f, 0.8f, 0.65f, 1};
-constexpr Color kTyre{0.1f, 0.1f, 0.1f, 1};
 
 GameObject& part(engine::World& w, GameObject& parent, const char* name, Vec3 at, Vec3 size, Color color,
                  Primitive shape = Primitive::Box, Vec3 rot = {}) {
@@ -45,31 +42,6 @@ GameObject& part(engine::World& w, GameObject& parent, const char* name, Vec3 at
   o.transform().set_local_euler_angles(rot);
   look(o, shape, size, color, "bicycle");
   return o;
-}
-
-// A thin tube of the frame from one point to another (in the parent's space).
-void tube(engine::World& w, GameObject& parent, const char* name, Vec3 from, Vec3 to, Color color) {
-  GameObject& o = w.create_object(name, &parent);
-  o.transform().set_local_position((from + to) * 0.5f);
-  o.transform().set_local_rotation(engine::Quat::look_rotation((to - from).normalized()));
-  look(o, Primitive::Box, {0.06f, 0.06f, (to - from).length()}, color, "bicycle");
-}
-
-// The frame: tubes between the axles, the crank, the saddle and the bars; the wheels
-// are discs standing along the bicycle.
-void add_frame(engine::World& w, GameObject& lean, Color paint) {
-  const Vec3 rear{0, kWheelRadius, -0.6f}, front{0, kWheelRadius, 0.6f}, crank{0, kWheelRadius, 0};
-  const Vec3 saddle{0, 0.95f, -0.28f}, head{0, 0.95f, 0.45f};
-  tube(w, lean, "SeatTube", crank, saddle, paint);
-  tube(w, lean, "TopTube", saddle, head, paint);
-  tube(w, lean, "DownTube", crank, head, paint);
-  tube(w, lean, "ChainStay", crank, rear, paint);
-  tube(w, lean, "SeatStay", saddle, rear, paint);
-  tube(w, lean, "Fork", head, front, paint);
-  part(w, lean, "Saddle", saddle + Vec3{0, 0.04f, 0}, {0.14f, 0.05f, 0.26f}, kTyre);
-  part(w, lean, "Bars", {0, 1.05f, 0.5f}, {0.6f, 0.06f, 0.06f}, kTyre);
-  for (auto [name, at] : {std::pair{"FrontWheel", front}, std::pair{"RearWheel", rear}})
-    part(w, lean, name, at, {2 * kWheelRadius, 0.06f, 2 * kWheelRadius}, kTyre, Primitive::Cylinder, {0, 0, 90});
 }
 
 // The rider in the saddle: body leaning over the bars, head, arms to the bars, legs on
@@ -127,7 +99,7 @@ GameObject& add_rider(engine::World& w, GameObject& parent, int index, Color pai
 
   GameObject& lean = w.create_object("Lean", &bike);
   drive.lean_pivot = lean.ref();
-  add_frame(w, lean, paint);
+  scenes::add_bicycle_frame(w, lean, paint, kWheelRadius);
   const scenes::Crank crank = scenes::add_crank(w, lean, {0, kWheelRadius, 0});
   const Color shirt{paint.r * 0.6f + 0.3f, paint.g * 0.6f + 0.2f, paint.b * 0.6f + 0.1f, 1};
   GameObject& cyclist = add_cyclist(w, lean, shirt, crank);

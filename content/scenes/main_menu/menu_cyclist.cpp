@@ -81,11 +81,7 @@ engine::GameObject& add_bicycle(engine::World& w, engine::GameObject& parent) {
   drive.forward_speed_limit = kRideSpeed;
   drive.forward_acceleration = 0;  // the menu's start gives it 1
 
-  add_box_look(w, bike, "Frame", {0, 0.6f, 0}, {0.1f, 0.4f, 1.1f}, {0.1f, 0.45f, 0.9f, 1});
-  add_box_look(w, bike, "FrontWheel", {0, 0.35f, 0.6f}, {0.05f, 0.7f, 0.7f}, {0.1f, 0.1f, 0.1f, 1},
-               engine::Primitive::Cylinder);
-  add_box_look(w, bike, "RearWheel", {0, 0.35f, -0.6f}, {0.05f, 0.7f, 0.7f}, {0.1f, 0.1f, 0.1f, 1},
-               engine::Primitive::Cylinder);
+  scenes::add_bicycle_frame(w, bike, {0.1f, 0.45f, 0.9f, 1}, 0.35f);
   const scenes::Crank crank = scenes::add_crank(w, bike, {0, 0.35f, 0});
   engine::GameObject& rider = add_rider_look(w, bike, crank);
 
