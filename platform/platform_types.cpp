@@ -19,7 +19,10 @@ void register_types() {
   REGISTER_TYPE(r, PositionShake);
   REGISTER_TYPE(r, SplineMover);
   REGISTER_TYPE(r, SwipeGestures);
-  REGISTER_TYPE(r, PathAgent).field("speed", &PathAgent::speed).field("exit_index", &PathAgent::exit_index);
+  REGISTER_TYPE(r, PathAgent)
+      .field("speed", &PathAgent::speed)
+      .field("exit_index", &PathAgent::exit_index)
+      .field("join_ahead", &PathAgent::join_ahead);
   REGISTER_TYPE(r, ColorGrading);
 }
 

@@ -54,23 +54,11 @@ void DriverBot::let_go() {
   pedals_ = {};
 }
 
-std::vector<BotEvent> DriverBot::take_events() {
-  std::vector<BotEvent> out;
-  out.swap(events_);
-  return out;
-}
-
 void DriverBot::take_car(platform::VehicleController& car) {
   car_ = engine::Ref<platform::VehicleController>(&car);
-  follower_.set_route(own_route_ ? *own_route_ : stored_level_route(world_));
-  watch_.reset();
-  placed_ = false;
-  finished_ = false;
-  last_position_.reset();
+  begin(own_route_ ? *own_route_ : stored_level_route(world_));
   stuck_for_ = backing_for_ = upside_down_for_ = 0;
   tries_ = 0;
-  low_point_ = std::numeric_limits<float>::max();
-  for (const RoutePoint& p : follower_.route()) low_point_ = std::min(low_point_, p.at.y);
 }
 
 CarPose DriverBot::pose_of(const platform::VehicleController& car) const {
@@ -113,18 +101,13 @@ void DriverBot::step() {
 
   const CarPose pose = pose_of(*car);
   notice_put_back(pose);
-  last_position_ = pose.position;
   if (held_still(*car)) {
     // Where it is let go may be anywhere (a marker): find the line again then.
     placed_ = false;
     hold({});
     return;
   }
-  if (!placed_) {
-    follower_.relocate(pose.position);
-    placed_ = true;
-  }
-  follower_.advance(pose);
+  follow(pose);
   Pedals p = follower_.pedals(pose, steering_of(*car));
   recover(pose, p);
   hold(p);
@@ -133,10 +116,7 @@ void DriverBot::step() {
 // The level put the car back at a marker (a crash): it jumped further in one frame
 // than it can drive.
 void DriverBot::notice_put_back(const CarPose& pose) {
-  if (!last_position_) return;
-  const float frame_metres = std::max(pose.speed_kmh, 0.f) / 3.6f * world_.time().delta_time();
-  if (engine::distance(pose.position, *last_position_) <= 4 + 3 * frame_metres) return;
-  placed_ = false;
+  if (!jumped(pose, world_.time().delta_time(), 4)) return;
   stuck_for_ = backing_for_ = 0;
   events_.push_back({BotEvent::Kind::PutBack, "the car was put back at a marker"});
 }
@@ -146,7 +126,7 @@ void DriverBot::recover(const CarPose& pose, Pedals& p) {
   const engine::Vec3 up = car_->game_object().transform().up();
   upside_down_for_ = up.y < 0.3f ? upside_down_for_ + dt : 0;
   if (upside_down_for_ > kUpsideDownSeconds) return press_reset("upside down");
-  if (follower_.has_route() && pose.position.y < low_point_ - kFallMetres) return press_reset("off the track");
+  if (fallen(pose, kFallMetres)) return press_reset("off the track");
 
   if (backing_for_ > 0) {
     // Back off with the wheels turned the other way, as a player unsticks a car.

@@ -8,8 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/bot/route_follower.h"
-#include "app/bot/run_watch.h"
+#include "app/bot/route_run.h"
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
 #include "platform/vehicle/VehicleController.h"
@@ -26,7 +25,7 @@ std::vector<RoutePoint> stored_level_route(engine::World& w);
 // vehicle controller on an active object. nullptr when there is none.
 platform::VehicleController* active_car(engine::World& w);
 
-class DriverBot {
+class DriverBot : public RouteRun {
  public:
   explicit DriverBot(engine::World& w) : world_(w) {}
 
@@ -38,11 +37,7 @@ class DriverBot {
   // Lets go of every input; the bot takes the wheel again at the next step.
   void let_go();
 
-  // What happened since the last call, oldest first.
-  std::vector<BotEvent> take_events();
-  bool finished() const { return finished_; }
   platform::VehicleController* car() const { return car_.get(); }
-  const RouteFollower& follower() const { return follower_; }
   // The pedals the bot held in its last step.
   const Pedals& last_pedals() const { return pedals_; }
 
@@ -69,15 +64,8 @@ class DriverBot {
   engine::World& world_;
   engine::Ref<platform::VehicleController> car_;
   std::optional<std::vector<RoutePoint>> own_route_;
-  RouteFollower follower_;
-  RunWatch watch_;
-  std::vector<BotEvent> events_;
   Pedals pedals_;
-  bool placed_ = false;  // the follower knows where on the line the car is
   bool was_held_ = false;
-  bool finished_ = false;
-  std::optional<engine::Vec3> last_position_;
-  float low_point_ = 0;
   float stuck_for_ = 0, backing_for_ = 0, upside_down_for_ = 0;
   int tries_ = 0;
   std::size_t tries_target_ = 0;

@@ -42,18 +42,12 @@ float RiderBot::steer_for(float curvature, float speed, float turn_rate) {
 
 void RiderBot::take(platform::BicycleController& bike) {
   bike_ = engine::Ref<platform::BicycleController>(&bike);
-  follower_.set_route(stored_bicycle_route(world_));
+  begin(stored_bicycle_route(world_));
   // A bicycle turns tighter and rides slower than a car: look less far ahead.
   follower_.look_ahead_m = 5;
   follower_.look_ahead_per_kmh = 0.08f;
   follower_.reach_m = 3;
-  watch_.reset();
-  placed_ = false;
-  finished_ = false;
-  last_position_.reset();
   stuck_for_ = 0;
-  low_point_ = std::numeric_limits<float>::max();
-  for (const RoutePoint& p : follower_.route()) low_point_ = std::min(low_point_, p.at.y);
 }
 
 CarPose RiderBot::pose_of(const platform::BicycleController& bike) const {
@@ -88,19 +82,14 @@ void RiderBot::step() {
 
   const CarPose pose = pose_of(*bike);
   notice_put_back(pose);
-  last_position_ = pose.position;
   const auto* body = bike->game_object().get_component<engine::Rigidbody>();
   if (body && body->is_kinematic()) {
     placed_ = false;
     hold({});
     return;
   }
-  if (!placed_) {
-    follower_.relocate(pose.position);
-    placed_ = true;
-  }
-  follower_.advance(pose);
-  if (pose.position.y < low_point_ - kFallMetres) return press_reset("off the track");
+  follow(pose);
+  if (fallen(pose, kFallMetres)) return press_reset("off the track");
   Pedals p = ride(pose, *bike);
   const float dt = world_.time().delta_time();
   stuck_for_ = p.gas > 0.2f && bike->speed < 0.5f ? stuck_for_ + dt : 0;
@@ -122,10 +111,7 @@ Pedals RiderBot::ride(const CarPose& pose, const platform::BicycleController& bi
 }
 
 void RiderBot::notice_put_back(const CarPose& pose) {
-  if (!last_position_) return;
-  const float frame_metres = std::max(pose.speed_kmh, 0.f) / kKmh * world_.time().delta_time();
-  if (engine::distance(pose.position, *last_position_) <= 3 + 3 * frame_metres) return;
-  placed_ = false;
+  if (!jumped(pose, world_.time().delta_time(), 3)) return;
   stuck_for_ = 0;
   events_.push_back({BotEvent::Kind::PutBack, "the rider was put back at a marker"});
 }
@@ -142,12 +128,6 @@ void RiderBot::press_reset(const char* why) {
 void RiderBot::let_go() {
   if (platform::BicycleController* bike = bike_.get()) bike->release_all();
   pedals_ = {};
-}
-
-std::vector<BotEvent> RiderBot::take_events() {
-  std::vector<BotEvent> out;
-  out.swap(events_);
-  return out;
 }
 
 void RiderBot::hold(const Pedals& p) {

@@ -6,8 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/bot/route_follower.h"
-#include "app/bot/run_watch.h"
+#include "app/bot/route_run.h"
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
 #include "platform/bicycle/BicycleController.h"
@@ -20,17 +19,14 @@ platform::BicycleController* active_bicycle(engine::World& w);
 // The route of the bicycle level the stored choice names; empty when it is not shipped.
 std::vector<RoutePoint> stored_bicycle_route(engine::World& w);
 
-class RiderBot {
+class RiderBot : public RouteRun {
  public:
   explicit RiderBot(engine::World& w) : world_(w) {}
   // One frame of riding. Call before World::frame().
   void step();
   // Lets go of every input.
   void let_go();
-  std::vector<BotEvent> take_events();
-  bool finished() const { return finished_; }
   platform::BicycleController* bicycle() const { return bike_.get(); }
-  const RouteFollower& follower() const { return follower_; }
   const Pedals& last_pedals() const { return pedals_; }
 
   // After this long at a standstill while pedalling, or this far below the route, the
@@ -53,14 +49,7 @@ class RiderBot {
 
   engine::World& world_;
   engine::Ref<platform::BicycleController> bike_;
-  RouteFollower follower_;
-  RunWatch watch_;
-  std::vector<BotEvent> events_;
   Pedals pedals_;
-  bool placed_ = false;
-  bool finished_ = false;
-  std::optional<engine::Vec3> last_position_;
-  float low_point_ = 0;
   float stuck_for_ = 0;
 };
 

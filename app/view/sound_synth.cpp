@@ -14,7 +14,7 @@ struct Name {
   const char* clip;
   SoundKind kind;
 };
-constexpr std::array<Name, 22> kNames = {{
+constexpr std::array<Name, 23> kNames = {{
     {"coin", SoundKind::Coin},           {"star", SoundKind::Star},
     {"checkpoint", SoundKind::Checkpoint}, {"checkpoint_saved", SoundKind::Checkpoint},
     {"magnet", SoundKind::Magnet},       {"count_voice", SoundKind::Count},
@@ -26,6 +26,7 @@ constexpr std::array<Name, 22> kNames = {{
     {"nitro", SoundKind::Nitro},         {"clock_tick", SoundKind::Clock},
     {"menu_music", SoundKind::Music},    {"music_stunts", SoundKind::Music},
     {"music_deadly", SoundKind::Music},  {"reward", SoundKind::Star},
+    {"exit_chime", SoundKind::Checkpoint},
 }};
 
 float envelope(int i, int n, int attack) {

@@ -33,43 +33,45 @@ std::uint64_t mix(const Key& k) {
 }
 
 // The positions seen so far and their node numbers: open addressing, as the search asks
-// it about every swipe of every position it looks at.
+// it about every swipe of every position it looks at. A slot holds the key and its node
+// together, so a look-up touches one cache line, not two.
 class Seen {
  public:
-  Seen() : keys_(kStart), ids_(kStart, -1) {}
+  Seen() : slots_(kStart) {}
+  // Asks the memory for the slot `k` starts its probe at, ahead of its look-up.
+  void prefetch(const Key& k) const {
+    __builtin_prefetch(&slots_[static_cast<std::size_t>(mix(k)) & (slots_.size() - 1)]);
+  }
   // The node of `k`, adding it as `id` when it is new; second is true when it was new.
   std::pair<int, bool> emplace(const Key& k, int id) {
-    if (2 * (count_ + 1) > ids_.size()) grow();
-    std::size_t at = slot(k);
-    if (ids_[at] >= 0) return {ids_[at], false};
-    keys_[at] = k;
-    ids_[at] = id;
+    if (2 * (count_ + 1) > slots_.size()) grow();
+    Slot& s = slots_[slot(k)];
+    if (s.id >= 0) return {s.id, false};
+    s = {k.cars, k.flags, id};
     ++count_;
     return {id, true};
   }
 
  private:
+  struct Slot {
+    std::uint64_t cars = 0;
+    std::uint32_t flags = 0;
+    int id = -1;
+  };
   static constexpr std::size_t kStart = 1024;
   std::size_t slot(const Key& k) const {
-    std::size_t mask = ids_.size() - 1;
+    std::size_t mask = slots_.size() - 1;
     std::size_t at = static_cast<std::size_t>(mix(k)) & mask;
-    while (ids_[at] >= 0 && !(keys_[at] == k)) at = (at + 1) & mask;
+    while (slots_[at].id >= 0 && !(slots_[at].cars == k.cars && slots_[at].flags == k.flags)) at = (at + 1) & mask;
     return at;
   }
   void grow() {
-    std::vector<Key> keys = std::move(keys_);
-    std::vector<int> ids = std::move(ids_);
-    keys_.assign(ids.size() * 2, Key{});
-    ids_.assign(ids.size() * 2, -1);
-    for (std::size_t i = 0; i < ids.size(); ++i)
-      if (ids[i] >= 0) {
-        std::size_t at = slot(keys[i]);
-        keys_[at] = keys[i];
-        ids_[at] = ids[i];
-      }
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.size() * 2, Slot{});
+    for (const Slot& s : old)
+      if (s.id >= 0) slots_[slot({s.cars, s.flags})] = s;
   }
-  std::vector<Key> keys_;
-  std::vector<int> ids_;
+  std::vector<Slot> slots_;
   std::size_t count_ = 0;
 };
 
@@ -297,6 +299,11 @@ JamSolution solve(const JamLevel& level, long max_states) {
   Board board(level);
   int goal = won(first, n) ? 0 : -1;
   Key next;
+  struct Step {
+    Key key;
+    signed char car, sign;
+  };
+  std::vector<Step> steps(static_cast<std::size_t>(2 * n));
   for (std::size_t head = 0; head < nodes.size() && goal < 0; ++head) {
     if (static_cast<long>(nodes.size()) > max_states) {
       out.why = "gave up after " + std::to_string(max_states) + " positions";
@@ -304,17 +311,26 @@ JamSolution solve(const JamLevel& level, long max_states) {
     }
     const Key s = nodes[head].key;
     board.fill(s);
-    for (int i = 0; i < n && goal < 0; ++i)
-      for (int sign : {1, -1}) {
-        if (!slide(board, s, i, sign, next, nullptr)) continue;
-        auto [id, fresh] = seen.emplace(next, static_cast<int>(nodes.size()));
-        if (!fresh) continue;
-        nodes.push_back({next, static_cast<int>(head), static_cast<signed char>(i), static_cast<signed char>(sign)});
-        if (won(next, n)) {
-          goal = id;
-          break;
+    // Every swipe of this position first, so the table's slots for them are fetched
+    // together while the search goes on; then each is looked up in swipe order.
+    std::size_t count = 0;
+    for (int i = 0; i < n; ++i)
+      for (int sign : {1, -1})
+        if (slide(board, s, i, sign, steps[count].key, nullptr)) {
+          steps[count].car = static_cast<signed char>(i);
+          steps[count].sign = static_cast<signed char>(sign);
+          seen.prefetch(steps[count++].key);
         }
+    for (std::size_t k = 0; k < count; ++k) {
+      const Step& st = steps[k];
+      auto [id, fresh] = seen.emplace(st.key, static_cast<int>(nodes.size()));
+      if (!fresh) continue;
+      nodes.push_back({st.key, static_cast<int>(head), st.car, st.sign});
+      if (won(st.key, n)) {
+        goal = id;
+        break;
       }
+    }
   }
   out.states = static_cast<long>(nodes.size());
   if (goal < 0) {

@@ -7,6 +7,7 @@
 
 #include "content/jam/jam_geometry.h"
 #include "content/jam/jam_loader.h"
+#include "content/jam/jam_street.h"
 #include "content/scenes/look_parts.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
@@ -67,7 +68,8 @@ engine::Animator& animator_with(GameObject& o, std::initializer_list<const char*
 
 void add_ground(GameObject& root, const JamLevel& l) {
   const float w = half_width(l) * 2, h = half_height(l) * 2;
-  look(child(root, "Ground", {0, -0.05f, 0}), Primitive::Box, {w + 2 * kLaneOut + 6, 0.1f, h + 2 * kLaneOut + 10},
+  // Wide enough for the street beyond the exit on any side.
+  look(child(root, "Ground", {0, -0.05f, 0}), Primitive::Box, {w + 2 * kLaneOut + 20, 0.1f, h + 2 * kLaneOut + 20},
        {0.3f, 0.45f, 0.3f, 1});
   look(child(root, "Lane", {0, -0.03f, 0}), Primitive::Box, {w + 2 * kLaneOut + 1.2f, 0.1f, h + 2 * kLaneOut + 1.2f},
        {0.25f, 0.25f, 0.28f, 1});
@@ -119,6 +121,7 @@ void add_car(GameObject& root, const JamLevel& l, const JamCar& c, std::size_t i
   agent.exit_index = lane.exit_index;
   agent.exit_route = lane.exit_route;
   agent.speed = kLaneSpeed;
+  agent.join_ahead = true;
   agent.set_enabled(false);  // the lane border switches it on
 
   auto& pc = car.add_component<game::PlayerControl>();
@@ -209,6 +212,7 @@ void add_exit(GameObject& root, const JamLevel& l, const Lane& lane) {
   GameObject& out = child(root, "Exit", lane.exit_route.back() + Vec3{0, kCarHeight, 0});
   box(out, along_z ? Vec3{3, 1, 0.5f} : Vec3{0.5f, 1, 3}, false);
   out.add_component<game::Destroy>();
+  add_street(root, l, lane, out);
   look(child(root, "ExitRoad", exit + lane.outward * (kExitLength * 0.5f + 0.5f) + Vec3{0, -0.03f, 0}), Primitive::Box,
        along_z ? Vec3{1.4f, 0.1f, kExitLength + 1} : Vec3{kExitLength + 1, 0.1f, 1.4f}, {0.25f, 0.25f, 0.28f, 1});
 }

@@ -11,23 +11,20 @@
 #include "engine/store/prefs_store.h"
 #include "game/bicycle_levels/Player.h"
 #include "game/car_levels/car_run_util.h"
-#include "game/car_levels/OnLevelStart.h"
+#include "game/car_levels/start_spot.h"
 
 namespace game {
 
 using car_run::at;
 using car_run::show;
 
+using car_run::kCheckpointDrop;
+using car_run::kReleaseDelay;
+using car_run::kResetLift;
+
 namespace {
 
-constexpr float kCheckpointDrop = -0.7f;
-constexpr float kResetLift = 1.0f;
-constexpr float kReleaseDelay = 0.2f;
 constexpr float kCameraDelay = 2.5f;
-
-void copy_placement(engine::GameObject& to, const engine::GameObject& from) {
-  to.transform().set_position_and_rotation(from.transform().position(), from.transform().rotation());
-}
 
 }  // namespace
 
@@ -57,14 +54,8 @@ void CicleGameManager::start() {
   if (auto* cam = CycleCamera.get()) cam->target = rider ? rider->ref() : ObjRef();
   careerlevles();
 
-  engine::GameObject* car_pos = world().find("Car Pos");
-  if (rider) {
-    rider->set_active(true);
-    if (car_pos) copy_placement(*rider, *car_pos);
-  }
-  place_checkpoint_marker(car_pos);
+  engine::GameObject* car_pos = car_run::place_at_start(world(), rider, dummy.get(), played_template());
   DummyPos = car_pos ? car_pos->ref() : ObjRef();
-  if (rider && car_pos) rider->set_parent(car_pos, true);
   if (auto* cam = CycleCamera.get()) cam->snap();
   if (auto* t = lives_txt.get()) t->set_text(std::to_string(lifes_int));
   cointextupdate();
@@ -86,17 +77,6 @@ void CicleGameManager::careerlevles() {
       if (auto* bike = active_bicycle()) bike->set_enabled(true);
   }
   if (auto* t = LevelNoTxt.get()) t->set_text(std::to_string(engine::shown_number(prefs.get_int("level_number1"))));
-}
-
-// The checkpoint marker starts on the level's own start point when it has one.
-void CicleGameManager::place_checkpoint_marker(engine::GameObject* car_pos) {
-  engine::GameObject* marker = dummy.get();
-  if (!marker) return;
-  const engine::GameObject* from = car_pos;
-  if (const engine::TemplatePtr* tpl = played_template())
-    if (auto* start = world().inspect(**tpl).get_component_in_children<OnLevelStart>(true))
-      if (engine::GameObject* point = start->InitialPoint.get()) from = point;
-  if (from) copy_placement(*marker, *from);
 }
 
 void CicleGameManager::CarOn() {

@@ -84,7 +84,6 @@ class CicleGameManager : public engine::Behaviour {
  private:
   int template_index() const { return IsTestMode ? TestLevelNum : Num; }
   const engine::TemplatePtr* played_template() const;
-  void place_checkpoint_marker(engine::GameObject* car_pos);
   void music_by_mode();
   void put_back(const ObjRef& marker, float height, const char* release);
   void release_rider();

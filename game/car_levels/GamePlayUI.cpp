@@ -15,6 +15,7 @@
 #include "game/car_levels/car_run_util.h"
 #include "game/car_levels/player_Car.h"
 #include "game/car_levels/rotationset.h"
+#include "game/car_levels/start_spot.h"
 #include "game/car_levels/trackcamani.h"
 #include "game/car_levels/trackcamani2.h"
 
@@ -25,16 +26,12 @@ using car_run::show;
 
 namespace {
 
-// Where Reset and Resetorg put the car, relative to their marker's height.
-constexpr float kCheckpointDrop = -0.7f;
-constexpr float kResetLift = 1.0f;
-constexpr float kUnlockDelay = 0.2f;
+using car_run::copy_placement;
+using car_run::kCheckpointDrop;
+using car_run::kResetLift;
+
 // The dance spot is a little above the ground.
 constexpr float kDanceDrop = 0.35f;
-
-void copy_placement(engine::GameObject& to, const engine::GameObject& from) {
-  to.transform().set_position_and_rotation(from.transform().position(), from.transform().rotation());
-}
 
 }  // namespace
 
@@ -67,15 +64,10 @@ void GamePlayUI::start() {
   world().time().set_time_scale(1);
   careerlevles();
 
-  engine::GameObject* car = active_car();
-  engine::GameObject* car_pos = world().find("Car Pos");
-  if (car) {
-    car->set_active(true);
-    if (car_pos) copy_placement(*car, *car_pos);
-  }
-  place_checkpoint_marker(car_pos);
+  const std::vector<engine::TemplatePtr>* list = mode_templates();
+  engine::GameObject* car_pos =
+      car_run::place_at_start(world(), active_car(), dummy.get(), list ? at(*list, template_index()) : nullptr);
   DummyPos = car_pos ? car_pos->ref() : ObjRef();
-  if (car && car_pos) car->set_parent(car_pos, true);
   invoke("skiprestfun", 1);
 }
 
@@ -128,21 +120,6 @@ void GamePlayUI::careerlevles() {
   if (auto* t = LevelNoTxt.get()) t->set_text(std::to_string(engine::shown_number(prefs.get_int("level_number1"))));
 }
 
-// The checkpoint marker starts where the level says its start point is. The start
-// point is asked of the template that was played (each of our levels carries its own),
-// not always of the stunt list: a deadly level's checkpoint must not sit on the start
-// of the stunt level with the same number.
-void GamePlayUI::place_checkpoint_marker(engine::GameObject* car_pos) {
-  engine::GameObject* marker = dummy.get();
-  if (!marker) return;
-  const engine::GameObject* from = car_pos;
-  const std::vector<engine::TemplatePtr>* list = mode_templates();
-  if (const engine::TemplatePtr* tpl = list ? at(*list, template_index()) : nullptr; tpl && *tpl)
-    if (auto* start = world().inspect(**tpl).get_component_in_children<OnLevelStart>(true))
-      if (engine::GameObject* point = start->InitialPoint.get()) from = point;
-  if (from) copy_placement(*marker, *from);
-}
-
 const std::vector<engine::TemplatePtr>* GamePlayUI::mode_templates() const {
   switch (world().prefs().get_int("modeset")) {
     case 0: return &levels;
@@ -192,7 +169,7 @@ void GamePlayUI::put_back(const ObjRef& marker, float height) {
   car->transform().set_euler_angles(m->transform().euler_angles());
   // Held still for a moment so the car does not carry its crash speed into the restart.
   if (auto* body = car_run::body_of(car)) body->set_kinematic(true);
-  invoke("carunlock", kUnlockDelay);
+  invoke("carunlock", car_run::kReleaseDelay);
 }
 
 void GamePlayUI::Reset() { put_back(dummy, kCheckpointDrop); }

@@ -130,7 +130,6 @@ class GamePlayUI : public engine::Behaviour {
   void music_by_mode();
   void take_car_components();
   int template_index() const;
-  void place_checkpoint_marker(engine::GameObject* car_pos);
   // The template list of the stored mode; nullptr for a mode without levels.
   const std::vector<engine::TemplatePtr>* mode_templates() const;
   void put_back(const ObjRef& marker, float height);

@@ -17,7 +17,11 @@ void register_bicycle_types(engine::Registry& r) {
       .field("steer", &BicycleController::steer)
       .field("lean", &BicycleController::lean);
   REGISTER_TYPE(r, BicycleCamera)
-      .field("target", &BicycleCamera::target);
+      .field("target", &BicycleCamera::target)
+      .field("offset", &BicycleCamera::offset)
+      .field("look_height", &BicycleCamera::look_height)
+      .field("follow_rate", &BicycleCamera::follow_rate)
+      .op("snap", &BicycleCamera::snap);
 }
 
 

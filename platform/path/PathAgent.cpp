@@ -14,6 +14,10 @@ using engine::Vec3;
 
 Vec3 flat(Vec3 v) { return {v.x, 0, v.z}; }
 
+// A segment this close to square to the object's axis (the cosine of their angle) lies
+// across its way.
+constexpr float kSquare = 0.2f;
+
 // The nearest point to p on segment a-b (on the ground plane) and how far along it lies.
 Vec3 nearest_on(Vec3 a, Vec3 b, Vec3 p, float& dist) {
   Vec3 ab = flat(b - a);
@@ -41,11 +45,16 @@ void PathAgent::plan() {
     float best = std::numeric_limits<float>::max();
     std::size_t seg = 0;
     Vec3 entry = lane[0];
-    for (std::size_t i = 0; i < n; ++i) {
-      float d = 0;
-      Vec3 q = nearest_on(lane[i], lane[(i + 1) % n], here, d);
-      if (d < best) best = d, seg = i, entry = q;
-    }
+    const Vec3 axis = flat(transform().forward()).normalized();
+    for (int pass = join_ahead ? 0 : 1; pass < 2 && best == std::numeric_limits<float>::max(); ++pass)
+      for (std::size_t i = 0; i < n; ++i) {
+        const Vec3 along = flat(lane[(i + 1) % n] - lane[i]).normalized();
+        // The first pass only looks at segments square to the object's axis.
+        if (pass == 0 && std::fabs(engine::dot(along, axis)) > kSquare) continue;
+        float d = 0;
+        Vec3 q = nearest_on(lane[i], lane[(i + 1) % n], here, d);
+        if (d < best) best = d, seg = i, entry = q;
+      }
     entry.y = here.y;
     path_.push_back(entry);
     // Around the loop from the end of the entry segment to the exit point.

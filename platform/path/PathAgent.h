@@ -5,7 +5,7 @@
 // (the behaviour's enabled flag) and reads the distance left to the destination.
 //
 // Builders add it switched off (set_enabled(false)). The path is worked out the first time the agent is switched on: from the nearest
-// point of the lane to where the object stands. Until then the agent has no path and
+// point of the lane to where the object stands (or the one straight ahead, join_ahead). Until then the agent has no path and
 // reports a remaining distance of 0.
 #include <vector>
 
@@ -20,7 +20,11 @@ class PathAgent : public engine::Behaviour {
   int exit_index = 0;                    // the lane point where the agent turns off
   std::vector<engine::Vec3> exit_route;  // from there to the destination
   float speed = 5;                       // units per second
-
+  // Join the lane straight ahead along the object's own axis (on the nearest segment
+  // square to it), as a car that drives out of a row does, not simply at the nearest
+  // point: near a corner the nearest point can lie round the corner, across the cars
+  // beside it.
+  bool join_ahead = false;
 
   bool has_path() const { return planned_; }
   // Along the path from where the object is to the destination.

@@ -44,11 +44,9 @@ const std::map<std::string, std::string> kUnplaced = {
     {"LookAtObject", "a designer's behaviour no built panel or level calls for"},
     {"SetFree", "frees a child body (the cyclist's fall); the bicycle levels are not built yet"},
     // Parking-jam furniture no shipped car park has yet.
-    {"AlControl", "sends a navigation agent to a point; no shipped car park has a wandering agent"},
-    {"Arrow_Navigation", "points at the way out; no shipped car park shows an arrow"},
-    {"CallEvent", "runs scene actions when a car drives in; no shipped car park has one"},
-    {"ResetPath", "sends spline movers back to their start; no shipped car park has a mover"},
-    {"TouchController", "the touch-drag input of the puzzle's swipes; no shipped car park takes touch drags yet"},
+    {"TouchController", "the touch-drag input the garage's orbit camera may listen to; the built orbit view takes "
+                        "its drags from the drag area under the finger (TouchField), as the window's mouse and QA "
+                        "touch do"},
     // Shell and menu pieces no built flow uses.
     {"Loading_Exit", "no built flow switches panels behind a bar"},
     {"LoadingTN", "the built moves load in the background with Loading and LoadingGP"},

@@ -5,8 +5,9 @@
 //                           controller (switched on at the hand-over), the rider
 //                           component and the landing blend
 //     Lean                  leans into the turns
-//       Frame, FrontWheel, RearWheel, Crank (the pedalling animation)
-//       Cyclist             the normal rider model
+//       the frame's tubes, Saddle, Bars, FrontWheel, RearWheel
+//       Crank               the pedalling animation; its Pedals turn with it
+//       Cyclist             the normal rider model, its legs on the pedals
 //       FreeStyle1..3       one model per free-style stunt, hidden
 #include "content/levels/car_catalogue.h"
 #include "content/levels/level_template.h"
@@ -33,7 +34,7 @@ constexpr float kWheelRadius = 0.35f;
 constexpr float kRiderHeight = 1.8f;
 constexpr float kTopSpeed = 13;  // m/s, about 47 km/h
 constexpr Color kSkin{0.95f, 0.8f, 0.65f, 1};
-constexpr Color kTyre{0.1f, 0.1f, 0.1f, 1};
+constexpr Color kTrousers{0.15f, 0.15f, 0.35f, 1};
 
 GameObject& part(engine::World& w, GameObject& parent, const char* name, Vec3 at, Vec3 size, Color color,
                  Primitive shape = Primitive::Box, Vec3 rot = {}) {
@@ -44,19 +45,22 @@ GameObject& part(engine::World& w, GameObject& parent, const char* name, Vec3 at
   return o;
 }
 
-// The rider in the saddle: body leaning over the bars, head, arms to the bars.
-GameObject& add_cyclist(engine::World& w, GameObject& lean, Color shirt) {
+// The rider in the saddle: body leaning over the bars, head, arms to the bars, legs on
+// the pedals.
+GameObject& add_cyclist(engine::World& w, GameObject& lean, Color shirt, const scenes::Crank& crank) {
   GameObject& rider = w.create_object("Cyclist", &lean);
   part(w, rider, "Body", {0, 1.25f, -0.15f}, {0.4f, 0.7f, 0.3f}, shirt, Primitive::Box, {20, 0, 0});
   part(w, rider, "Head", {0, 1.75f, 0.05f}, {0.28f, 0.28f, 0.28f}, kSkin, Primitive::Sphere);
   part(w, rider, "Arms", {0, 1.3f, 0.3f}, {0.5f, 0.1f, 0.5f}, shirt, Primitive::Box, {40, 0, 0});
-  part(w, rider, "Legs", {0, 0.8f, -0.05f}, {0.3f, 0.6f, 0.2f}, {0.15f, 0.15f, 0.35f, 1});
+  scenes::add_pedalling_legs(w, rider, {0, 0.98f, -0.3f}, crank, kTrousers);
   return rider;
 }
 
 // The free-style poses: standing on the saddle with arms out, the superman (lying
-// flat over the bicycle, legs off the back) and the no-hander (sitting up, arms high).
-std::vector<engine::Ref<GameObject>> add_free_style(engine::World& w, GameObject& lean, Color shirt) {
+// flat over the bicycle, legs off the back) and the no-hander (sitting up, arms high,
+// still pedalling).
+std::vector<engine::Ref<GameObject>> add_free_style(engine::World& w, GameObject& lean, Color shirt,
+                                                    const scenes::Crank& crank) {
   std::vector<engine::Ref<GameObject>> out;
   GameObject& stand = w.create_object("FreeStyle1", &lean);
   part(w, stand, "Body", {0, 1.7f, 0}, {0.4f, 0.8f, 0.3f}, shirt);
@@ -65,11 +69,13 @@ std::vector<engine::Ref<GameObject>> add_free_style(engine::World& w, GameObject
   GameObject& superman = w.create_object("FreeStyle2", &lean);
   part(w, superman, "Body", {0, 1.3f, 0.1f}, {0.4f, 0.3f, 0.8f}, shirt);
   part(w, superman, "Head", {0, 1.35f, 0.65f}, {0.28f, 0.28f, 0.28f}, kSkin, Primitive::Sphere);
-  part(w, superman, "Legs", {0, 1.45f, -0.7f}, {0.3f, 0.2f, 0.8f}, {0.15f, 0.15f, 0.35f, 1});
+  part(w, superman, "Legs", {0, 1.45f, -0.7f}, {0.3f, 0.2f, 0.8f}, kTrousers);
   GameObject& nohands = w.create_object("FreeStyle3", &lean);
   part(w, nohands, "Body", {0, 1.3f, -0.15f}, {0.4f, 0.7f, 0.3f}, shirt);
   part(w, nohands, "Head", {0, 1.8f, -0.15f}, {0.28f, 0.28f, 0.28f}, kSkin, Primitive::Sphere);
-  part(w, nohands, "Arms", {0, 1.95f, -0.15f}, {0.7f, 0.6f, 0.1f}, shirt);
+  part(w, nohands, "LeftArm", {-0.3f, 1.9f, -0.15f}, {0.1f, 0.55f, 0.1f}, shirt, Primitive::Box, {0, 0, 20});
+  part(w, nohands, "RightArm", {0.3f, 1.9f, -0.15f}, {0.1f, 0.55f, 0.1f}, shirt, Primitive::Box, {0, 0, -20});
+  scenes::add_pedalling_legs(w, nohands, {0, 0.98f, -0.3f}, crank, kTrousers);
   for (GameObject* o : {&stand, &superman, &nohands}) {
     o->set_active(false);
     out.push_back(o->ref());
@@ -98,18 +104,15 @@ GameObject& add_rider(engine::World& w, GameObject& parent, int index, Color pai
 
   GameObject& lean = w.create_object("Lean", &bike);
   drive.lean_pivot = lean.ref();
-  part(w, lean, "Frame", {0, 0.6f, 0}, {0.1f, 0.4f, 1.1f}, paint);
-  part(w, lean, "Bars", {0, 1.05f, 0.5f}, {0.6f, 0.06f, 0.06f}, kTyre);
-  part(w, lean, "FrontWheel", {0, kWheelRadius, 0.6f}, {0.08f, 0.7f, 0.7f}, kTyre, Primitive::Cylinder);
-  part(w, lean, "RearWheel", {0, kWheelRadius, -0.6f}, {0.08f, 0.7f, 0.7f}, kTyre, Primitive::Cylinder);
-  engine::Animator& crank = scenes::add_crank(w, lean, {0, kWheelRadius, 0});
+  scenes::add_bicycle_frame(w, lean, paint, kWheelRadius);
+  const scenes::Crank crank = scenes::add_crank(w, lean, {0, kWheelRadius, 0});
   const Color shirt{paint.r * 0.6f + 0.3f, paint.g * 0.6f + 0.2f, paint.b * 0.6f + 0.1f, 1};
-  GameObject& cyclist = add_cyclist(w, lean, shirt);
+  GameObject& cyclist = add_cyclist(w, lean, shirt, crank);
 
   auto& player = bike.add_component<game::Player>();
-  player.CrankAnim = engine::Ref<engine::Animator>(crank);
+  player.CrankAnim = engine::Ref<engine::Animator>(*crank.animator);
   player.Cyclist = cyclist.ref();
-  player.FreeStyleAnimPlayer = add_free_style(w, lean, shirt);
+  player.FreeStyleAnimPlayer = add_free_style(w, lean, shirt, crank);
   player.CoinEffect = levels::coin_effect_template();
   bike.add_component<game::SetRotationOnLanding2>();
   bike.set_active(false);

@@ -56,11 +56,12 @@ void add_finish(engine::World& w, engine::GameObject& parent) {
   box.center = {0, 1.5f, 0};
 }
 
-engine::GameObject& add_rider_look(engine::World& w, engine::GameObject& bike) {
+engine::GameObject& add_rider_look(engine::World& w, engine::GameObject& bike, const scenes::Crank& crank) {
   engine::GameObject& rider = w.create_object("Cyclist", &bike);
   add_box_look(w, rider, "Body", {0, 1.3f, -0.1f}, {0.4f, 0.7f, 0.3f}, {0.9f, 0.4f, 0.1f, 1});
   add_box_look(w, rider, "Head", {0, 1.8f, 0}, {0.25f, 0.25f, 0.25f}, {0.95f, 0.8f, 0.65f, 1},
                engine::Primitive::Sphere);
+  scenes::add_pedalling_legs(w, rider, {0, 1.0f, -0.25f}, crank, {0.15f, 0.15f, 0.35f, 1});
   return rider;
 }
 
@@ -80,17 +81,13 @@ engine::GameObject& add_bicycle(engine::World& w, engine::GameObject& parent) {
   drive.forward_speed_limit = kRideSpeed;
   drive.forward_acceleration = 0;  // the menu's start gives it 1
 
-  add_box_look(w, bike, "Frame", {0, 0.6f, 0}, {0.1f, 0.4f, 1.1f}, {0.1f, 0.45f, 0.9f, 1});
-  add_box_look(w, bike, "FrontWheel", {0, 0.35f, 0.6f}, {0.05f, 0.7f, 0.7f}, {0.1f, 0.1f, 0.1f, 1},
-               engine::Primitive::Cylinder);
-  add_box_look(w, bike, "RearWheel", {0, 0.35f, -0.6f}, {0.05f, 0.7f, 0.7f}, {0.1f, 0.1f, 0.1f, 1},
-               engine::Primitive::Cylinder);
-  engine::Animator& crank = scenes::add_crank(w, bike, {0, 0.35f, 0});
-  engine::GameObject& rider = add_rider_look(w, bike);
+  scenes::add_bicycle_frame(w, bike, {0.1f, 0.45f, 0.9f, 1}, 0.35f);
+  const scenes::Crank crank = scenes::add_crank(w, bike, {0, 0.35f, 0});
+  engine::GameObject& rider = add_rider_look(w, bike, crank);
 
   auto& player = bike.add_component<game::Player>();
   player.IsInMainMenu = true;
-  player.CrankAnim = engine::Ref<engine::Animator>(crank);
+  player.CrankAnim = engine::Ref<engine::Animator>(*crank.animator);
   player.Cyclist = rider.ref();
   return bike;
 }
