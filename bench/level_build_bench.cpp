@@ -10,6 +10,7 @@
 #include "content/levels/level_catalogue.h"
 #include "content/levels/level_loader.h"
 #include "content/levels/level_template.h"
+#include "engine/physics/physics_world.h"
 #include "support/test_world.h"
 
 namespace {
@@ -38,10 +39,14 @@ std::string level_of(int n) {
   return s;
 }
 
+// The track built and the first physics step taken: static pieces are paired with
+// what moves only when the physics next looks (see engine/physics/broadphase.h), so a
+// build without its first step would leave part of its cost out.
 void build(const LevelInfo& level) {
   testing_support::TestWorld w;
   auto tpl = content::levels::make_level_template(level);
   benchmark::DoNotOptimize(&w->instantiate(*tpl));
+  w->physics().step(0.02f);
 }
 
 void BM_LargestShippedLevelLoad(benchmark::State& state) {
@@ -69,7 +74,9 @@ void BM_LevelOfPiecesLoad(benchmark::State& state) {
     build(*load.level);
   }
   state.SetComplexityN(state.range(0));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_LevelOfPiecesLoad)->RangeMultiplier(4)->Range(1000, 16000)->Unit(benchmark::kMillisecond)->Complexity();
+// 100,000 pieces is the largest level the build must take in under 2 s.
+BENCHMARK(BM_LevelOfPiecesLoad)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace

@@ -16,8 +16,8 @@ void Impl::sync() {
   const bool look_for_bodies = bodies_changed || tree != bodies_checked_at;
   bodies_changed = false;
   bodies_checked_at = tree;
-  for (std::size_t i = 0; i < colliders.size(); ++i) {
-    ColliderState& c = *colliders[i];
+  for (ColliderState* each : colliders) {
+    ColliderState& c = *each;
     if (c.placed && c.owner->is_trigger != c.trigger) {
       drop_pairs(c);  // a solid pair and a trigger pair are different things
       replace(c);
@@ -28,6 +28,7 @@ void Impl::sync() {
   for (BodyState* b : bodies) sync_body(*b);
   for (ColliderState* c : colliders)
     if (c->object) sync_own_object(*c);
+  settle();
 }
 
 void Impl::sync_body(BodyState& b) {
