@@ -1,5 +1,6 @@
 #include "content/levels/level_template.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -452,6 +453,9 @@ namespace {
 void link_cpgetters(GameObject& root, const std::vector<Piece>& pieces) {
   // The level's pieces by name, the first of a name as find_child would give it, so a
   // level of many checkpoints links in one pass over its pieces.
+  const bool links = std::any_of(pieces.begin(), pieces.end(),
+                                 [](const Piece& p) { return p.kind == PieceKind::CpGetter && !p.next.empty(); });
+  if (!links) return;
   std::unordered_map<std::string_view, GameObject*> by_name;
   for (const auto& child : root.children())
     if (!child->destroyed()) by_name.emplace(child->name(), child.get());

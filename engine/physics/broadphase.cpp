@@ -1,6 +1,8 @@
 #include "engine/physics/broadphase.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "engine/physics/physics_internal.h"
 
@@ -34,6 +36,59 @@ void each_leaf(const btDbvt& tree, const btDbvtVolume& box, F f) {
   tree.collideTV(tree.m_root, box, visit);
 }
 
+// Tree nodes as btDbvt makes and frees them: one aligned allocation each.
+btDbvtNode* new_node(btDbvtNode* parent, const btDbvtVolume& volume) {
+  auto* node = new (btAlignedAlloc(sizeof(btDbvtNode), 16)) btDbvtNode();
+  node->parent = parent;
+  node->volume = volume;
+  node->childs[0] = node->childs[1] = nullptr;
+  return node;
+}
+
+btDbvtNode* join(btDbvtNode* a, btDbvtNode* b) {
+  btDbvtVolume both;
+  Merge(a->volume, b->volume, both);
+  btDbvtNode* node = new_node(nullptr, both);
+  node->childs[0] = a;
+  node->childs[1] = b;
+  a->parent = b->parent = node;
+  return node;
+}
+
+// A leaf for each proxy, in the Z-order of their centres within the box of them all,
+// so that neighbours in the list are neighbours on the ground.
+std::vector<std::pair<std::uint64_t, btDbvtNode*>> leaves_in_z_order(const std::vector<btDbvtProxy*>& proxies) {
+  btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+  for (const btDbvtProxy* p : proxies) {
+    const btVector3 c = (p->m_aabbMin + p->m_aabbMax) * 0.5f;
+    lo.setMin(c);
+    hi.setMax(c);
+  }
+  const btVector3 span = hi - lo;
+  auto cell = [](btScalar x, btScalar from, btScalar size) -> std::uint64_t {
+    const btScalar f = size > 0 ? (x - from) / size : 0;
+    return f > 0 ? static_cast<std::uint64_t>(std::min<btScalar>(f, 1) * 1023) : 0;  // NaN gives 0
+  };
+  auto spread = [](std::uint64_t v) {  // bit b of 10 to bit 3b
+    std::uint64_t out = 0;
+    for (int b = 0; b < 10; ++b) out |= ((v >> b) & 1u) << (3 * b);
+    return out;
+  };
+  std::vector<std::pair<std::uint64_t, btDbvtNode*>> out;
+  out.reserve(proxies.size());
+  for (btDbvtProxy* p : proxies) {
+    const btVector3 c = (p->m_aabbMin + p->m_aabbMax) * 0.5f;
+    const std::uint64_t key = spread(cell(c.x(), lo.x(), span.x())) | spread(cell(c.y(), lo.y(), span.y())) << 1 |
+                              spread(cell(c.z(), lo.z(), span.z())) << 2;
+    btDbvtNode* leaf = new_node(nullptr, btDbvtVolume::FromMM(p->m_aabbMin, p->m_aabbMax));
+    leaf->data = p;  // a leaf: childs[1] stays empty
+    p->leaf = leaf;
+    out.emplace_back(key, leaf);
+  }
+  std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return out;
+}
+
 void wake(btBroadphaseInterface& bp, const btDbvtVolume& box) {
   struct Waker final : btBroadphaseAabbCallback {
     bool process(const btBroadphaseProxy* proxy) override {
@@ -54,16 +109,74 @@ btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabb_min, const btVe
   auto* proxy = new (btAlignedAlloc(sizeof(btDbvtProxy), 16)) btDbvtProxy(aabb_min, aabb_max, user, group, mask);
   proxy->stage = STAGECOUNT;
   proxy->m_uniqueId = ++m_gid;
-  proxy->leaf = m_sets[FIXED_SET].insert(btDbvtVolume::FromMM(aabb_min, aabb_max), proxy);
+  proxy->leaf = nullptr;
   list_prepend(proxy, m_stageRoots[STAGECOUNT]);
+  unplanted_.push_back(proxy);
   entered_order_.push_back(proxy);
   entered_.insert(proxy);
   return proxy;
 }
 
+void Broadphase::plant() const {
+  if (unplanted_.empty()) return;
+  btDbvt& tree = const_cast<btDbvt&>(m_sets[FIXED_SET]);
+  std::vector<std::pair<std::uint64_t, btDbvtNode*>> level = leaves_in_z_order(unplanted_);
+  // Neighbours pair up, then the pairs, up to one branch.
+  std::vector<btDbvtNode*> row;
+  row.reserve(level.size());
+  for (auto& [key, node] : level) row.push_back(node);
+  while (row.size() > 1) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i + 1 < row.size(); i += 2) row[n++] = join(row[i], row[i + 1]);
+    if (row.size() % 2) row[n++] = row.back();
+    row.resize(n);
+  }
+  tree.m_root = tree.m_root ? join(tree.m_root, row[0]) : row[0];
+  tree.m_leaves += static_cast<int>(unplanted_.size());
+  unplanted_.clear();
+}
+
 void Broadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+  plant();
   entered_.erase(proxy);
   btDbvtBroadphase::destroyProxy(proxy, dispatcher);
+}
+
+void Broadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabb_min, const btVector3& aabb_max,
+                         btDispatcher* dispatcher) {
+  plant();
+  btDbvtBroadphase::setAabb(proxy, aabb_min, aabb_max, dispatcher);
+}
+
+void Broadphase::rayTest(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& callback,
+                         const btVector3& aabb_min, const btVector3& aabb_max) {
+  plant();
+  btDbvtBroadphase::rayTest(from, to, callback, aabb_min, aabb_max);
+}
+
+void Broadphase::aabbTest(const btVector3& aabb_min, const btVector3& aabb_max, btBroadphaseAabbCallback& callback) {
+  plant();
+  btDbvtBroadphase::aabbTest(aabb_min, aabb_max, callback);
+}
+
+void Broadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+  plant();
+  btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
+}
+
+void Broadphase::getBroadphaseAabb(btVector3& aabb_min, btVector3& aabb_max) const {
+  plant();
+  btDbvtBroadphase::getBroadphaseAabb(aabb_min, aabb_max);
+}
+
+void Broadphase::resetPool(btDispatcher* dispatcher) {
+  plant();
+  btDbvtBroadphase::resetPool(dispatcher);
+}
+
+void Broadphase::printStats() {
+  plant();
+  btDbvtBroadphase::printStats();
 }
 
 void Broadphase::note_gone(const btVector3& aabb_min, const btVector3& aabb_max) {
@@ -72,6 +185,7 @@ void Broadphase::note_gone(const btVector3& aabb_min, const btVector3& aabb_max)
 
 void Broadphase::settle(const btCollisionObjectArray& objects) {
   if (!unsettled()) return;
+  plant();
   // A few at a time, each is paired as Bullet pairs any newcomer; a whole level at
   // once, the moving objects look for the newcomers instead, which costs the same
   // however densely the level is filled.
