@@ -344,13 +344,14 @@ class Impl {
   std::vector<BodyState*> bodies;         // live, in order of entry
   ColliderList colliders;
   std::map<PairKey, PairState> trigger_pairs;
-  std::map<PairKey, PairState> contact_pairs;
+  std::vector<std::pair<PairKey, PairState>> contact_pairs;  // by key
   // Each collider's body is looked for again only after the tree or the set of bodies
   // changed (see sync).
   std::uint64_t bodies_checked_at = ~std::uint64_t{0};
   bool bodies_changed = true;
   // What touched in the last step, kept between steps so a step allocates nothing.
   TouchTable touches;
+  std::vector<std::pair<PairKey, PairState>> next_contacts_;  // the next contact_pairs being made
 
  private:
   void place(ColliderState& c, bool rebuild = true);

@@ -113,8 +113,7 @@ void Impl::after_step() {
     b->write_back = false;
     GameObject& obj = b->owner->game_object();
     Pose p = object_frame(body.getWorldTransform(), b->com);
-    obj.transform().set_position(p.position);
-    obj.transform().set_rotation(p.rotation);
+    obj.transform().set_position_and_rotation(p.position, p.rotation);
     b->pose = object_pose(obj);  // read back: a parent's transform may round it
   }
 }
