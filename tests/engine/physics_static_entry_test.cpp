@@ -48,9 +48,10 @@ Rigidbody& box_body(TestWorld& w, Vec3 at) {
 // batch small, 400 makes it a level's worth.
 class StaticEntry : public ::testing::TestWithParam<int> {
  protected:
-  void add_far_tiles(GameObject& parent) {
+  void add_far_tiles(GameObject& parent) { add_far_tiles(w, parent); }
+  void add_far_tiles(TestWorld& in, GameObject& parent) {
     for (int i = 0; i < GetParam(); ++i)
-      tile(w, parent, {static_cast<float>(i % 20) * 3 + 50, 0, static_cast<float>(i / 20) * 3}, {2, 1, 2}, i % 2 == 0);
+      tile(in, parent, {static_cast<float>(i % 20) * 3 + 50, 0, static_cast<float>(i / 20) * 3}, {2, 1, 2}, i % 2 == 0);
   }
   TestWorld w;
 };
@@ -86,28 +87,24 @@ TEST_P(StaticEntry, NewGroundHoldsABodyAndNewTriggersSeeItOnce) {
   EXPECT_EQ(level.children()[1]->get_component<Counter>()->entries, 1);
 }
 
-TEST_P(StaticEntry, ATriggerPlacedOverARestingBodyReportsIt) {
-  auto& floor = w->create_object("floor");
-  tile(w, floor, {0, -0.5f, 0}, {4, 1, 4}, false);
-  auto& rb = box_body(w, {0, 0.5f, 0});
-  w.frames(200, kStep);
-  ASSERT_TRUE(rb.is_sleeping());
-  auto& more = w->create_object("more");
-  auto& counter = tile(w, more, {0, 0.5f, 0}, {2, 2, 2}, true).add_component<Counter>();
-  add_far_tiles(more);
-  w.frames(2, kStep);
-  EXPECT_EQ(counter.entries, 1);
-}
-
-TEST_P(StaticEntry, ATriggerPlacedOverAStillKinematicBodyReportsItAtTheNextStep) {
-  auto& rb = box_body(w, {0, 0.5f, 0});
-  rb.set_kinematic(true);
-  w.frames(20, kStep);
-  auto& more = w->create_object("more");
-  auto& counter = tile(w, more, {0, 0.5f, 0}, {2, 2, 2}, true).add_component<Counter>();
-  add_far_tiles(more);
-  w.frames(1, kStep);
-  EXPECT_EQ(counter.entries, 1);
+// A body asleep on the ground, and a kinematic one standing still (Bullet keeps neither
+// looking for new neighbours), each hear a trigger put over them at the next step.
+TEST_P(StaticEntry, ATriggerPlacedOverAStillBodyReportsItAtTheNextStep) {
+  for (bool kinematic : {false, true}) {
+    SCOPED_TRACE(kinematic ? "kinematic" : "asleep");
+    TestWorld here;
+    auto& floor = here->create_object("floor");
+    tile(here, floor, {0, -0.5f, 0}, {4, 1, 4}, false);
+    auto& rb = box_body(here, {0, 0.5f, 0});
+    rb.set_kinematic(kinematic);
+    here.frames(200, kStep);
+    ASSERT_TRUE(kinematic || rb.is_sleeping());
+    auto& more = here->create_object("more");
+    auto& counter = tile(here, more, {0, 0.5f, 0}, {2, 2, 2}, true).add_component<Counter>();
+    add_far_tiles(here, more);
+    here.frames(1, kStep);
+    EXPECT_EQ(counter.entries, 1);
+  }
 }
 
 TEST_P(StaticEntry, PiecesThatComeAndGoBeforeAnyStepLeaveNothingBehind) {
