@@ -28,6 +28,11 @@ bool both_asleep(const ColliderState& a, const ColliderState& b) {
   return x && y && !x->isActive() && !y->isActive() && (a.body || b.body);
 }
 
+// Asleep before the step and after it (a static object always is).
+bool slept_through(const btCollisionObject& o, const Actor& a) {
+  return !o.isActive() && !(a.body && a.body->was_active);
+}
+
 Vec3 velocity_of(const ColliderState& c) { return c.body ? c.body->impact_velocity : Vec3{}; }
 
 // The touching points of a pair as a sees them.
@@ -158,6 +163,9 @@ std::vector<Event> Impl::collect_events() {
     const Actor* x = actor_of(m->getBody0());
     const Actor* y = actor_of(m->getBody1());
     if (!x || !y || !actors_collide(*x, *y)) continue;
+    // Bullet leaves the manifold of two sides that slept through the step as it was,
+    // and such a pair stays as it was below (see both_asleep): nothing to read.
+    if (slept_through(*m->getBody0(), *x) && slept_through(*m->getBody1(), *y)) continue;
     // A collider's own object, or a body of one part, is the same collider at every
     // point: worked out once for the manifold.
     ColliderState* fixed0 = single_collider(*x);
