@@ -10,6 +10,7 @@
 #include "content/levels/level_catalogue.h"
 #include "content/levels/level_loader.h"
 #include "content/levels/level_template.h"
+#include "engine/physics/physics_world.h"
 #include "support/test_world.h"
 
 namespace {
@@ -38,10 +39,33 @@ std::string level_of(int n) {
   return s;
 }
 
-void build(const LevelInfo& level) {
-  testing_support::TestWorld w;
+// The track built and the first physics step taken: static pieces are paired with
+// what moves only when the physics next looks (see engine/physics/broadphase.h), so a
+// build without its first step would leave part of its cost out. Making the fresh
+// world and dropping it afterwards are not timed.
+void build(benchmark::State& state, testing_support::TestWorld& w, const LevelInfo& level) {
   auto tpl = content::levels::make_level_template(level);
   benchmark::DoNotOptimize(&w->instantiate(*tpl));
+  w->physics().step(0.02f);
+  state.PauseTiming();
+}
+
+template <class Parse>
+void load_levels(benchmark::State& state, Parse parse) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      testing_support::TestWorld w;
+      state.ResumeTiming();
+      auto load = parse();
+      if (!load.level) {
+        state.SkipWithError(load.error.c_str());
+        break;
+      }
+      build(state, w, *load.level);
+    }
+    state.ResumeTiming();
+  }
 }
 
 void BM_LargestShippedLevelLoad(benchmark::State& state) {
@@ -49,10 +73,7 @@ void BM_LargestShippedLevelLoad(benchmark::State& state) {
   const LevelInfo& level = largest_level();
   std::string text;
   content::data::read_text_file(level.file, text);
-  for (auto _ : state) {
-    auto load = content::levels::parse_level(text, level.file, level.mode, level.index);
-    build(*load.level);
-  }
+  load_levels(state, [&] { return content::levels::parse_level(text, level.file, level.mode, level.index); });
   state.counters["pieces"] = static_cast<double>(level.pieces.size());
 }
 BENCHMARK(BM_LargestShippedLevelLoad)->Unit(benchmark::kMillisecond);
@@ -60,16 +81,11 @@ BENCHMARK(BM_LargestShippedLevelLoad)->Unit(benchmark::kMillisecond);
 void BM_LevelOfPiecesLoad(benchmark::State& state) {
   content::register_types();
   const std::string text = level_of(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    auto load = content::levels::parse_level(text, "mode0/level_01.json", 0, 0);
-    if (!load.level) {
-      state.SkipWithError(load.error.c_str());
-      break;
-    }
-    build(*load.level);
-  }
+  load_levels(state, [&] { return content::levels::parse_level(text, "mode0/level_01.json", 0, 0); });
   state.SetComplexityN(state.range(0));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_LevelOfPiecesLoad)->RangeMultiplier(4)->Range(1000, 16000)->Unit(benchmark::kMillisecond)->Complexity();
+// 100,000 pieces is the largest level the build must take in under 2 s.
+BENCHMARK(BM_LevelOfPiecesLoad)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace

@@ -9,14 +9,15 @@
 //   BM_PhysicsStep/200          the engine's step
 //   BM_BulletFloor/200          the bare world's step
 //   BM_PhysicsAgainstFloor/200  both in turns, a whole drop (150 steps) each per
-//                               iteration, so a busy machine slows both alike; the
-//                               counter `engine_over_floor` is what the engine adds
+//                               iteration, so a busy machine slows both alike, each
+//                               timed by the processor time it used; the counter
+//                               `engine_over_floor` is what the engine adds
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -174,13 +175,21 @@ BENCHMARK(BM_PhysicsStep)->Arg(200)->Unit(benchmark::kMicrosecond);
 void BM_BulletFloor(benchmark::State& state) { step_by_step<BareDrop>(state); }
 BENCHMARK(BM_BulletFloor)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-// Seconds one whole drop of `drop` takes, from its reset.
+// Processor seconds this thread has used: time the system gave to other programs while
+// a drop ran does not count against that drop, so the ratio holds on a busy machine.
+double thread_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Processor seconds one whole drop of `drop` takes, from its reset.
 template <class Drop>
 double one_drop(Drop& drop) {
   drop.reset();
-  const auto start = std::chrono::steady_clock::now();
+  const double start = thread_seconds();
   for (int s = 0; s < kResetEvery; ++s) drop.step();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return thread_seconds() - start;
 }
 
 void BM_PhysicsAgainstFloor(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include "content/levels/level_template.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -82,9 +83,69 @@ void sphere_trigger(GameObject& o, float radius) {
   c.is_trigger = true;
 }
 
-// An object of the loaded scenes by name, shown or hidden (the captions and buttons a
-// level's components switch start hidden).
+// The objects of the loaded scenes by name, in the order a search of the scene meets
+// them. A level build makes one at its first look and asks it for every checkpoint,
+// walk-up and intro, rather than searching the whole scene for each.
+class SceneIndex {
+ public:
+  explicit SceneIndex(World& w) : world_(w) {}
+  World& world() const { return world_; }
+  const std::vector<GameObject*>& all(const std::string& name) {
+    if (!built_) {
+      built_ = true;
+      world_.for_each_object([&](GameObject& o) {
+        if (!o.is_prototype()) by_name_[o.name()].push_back(&o);
+        return true;
+      });
+    }
+    auto it = by_name_.find(name);
+    return it == by_name_.end() ? none_ : it->second;
+  }
+  // An object the build made that a later piece looks for.
+  void add(GameObject& o) {
+    if (built_) by_name_[o.name()].push_back(&o);
+  }
+
+ private:
+  World& world_;
+  bool built_ = false;
+  std::unordered_map<std::string, std::vector<GameObject*>> by_name_;
+  const std::vector<GameObject*> none_;
+};
+
+SceneIndex* g_building = nullptr;  // the index of the level build under way
+
+// The level build under way has its index for as long as this lives.
+class IndexScope {
+ public:
+  explicit IndexScope(World& w) : index_(w), outer_(g_building) { g_building = &index_; }
+  ~IndexScope() { g_building = outer_; }
+  IndexScope(const IndexScope&) = delete;
+  IndexScope& operator=(const IndexScope&) = delete;
+
+ private:
+  SceneIndex index_;
+  SceneIndex* outer_;
+};
+
+// Every object of the loaded scenes of this name, shown or hidden.
+std::vector<GameObject*> scene_objects(World& w, const std::string& name) {
+  if (g_building && &g_building->world() == &w) return g_building->all(name);
+  std::vector<GameObject*> found;
+  w.for_each_object([&](GameObject& o) {
+    if (!o.is_prototype() && o.name() == name) found.push_back(&o);
+    return true;
+  });
+  return found;
+}
+
+// The first object of the loaded scenes by name, shown or hidden (the captions and
+// buttons a level's components switch start hidden).
 GameObject* scene_object(World& w, const std::string& name) {
+  if (g_building && &g_building->world() == &w) {
+    const auto& all = g_building->all(name);
+    return all.empty() ? nullptr : all.front();
+  }
   GameObject* found = nullptr;
   w.for_each_object([&](GameObject& o) {
     if (!o.is_prototype() && o.name() == name) found = &o;
@@ -365,6 +426,7 @@ void build_fail_zone(World& w, GameObject& root, const Piece& p) {
 void build_intro(World& w, GameObject& root, const Piece& p) {
   GameObject& path = place(w, root, "IntroPath", {}, {});
   GameObject& cams = place(w, root, "ani cams", {}, {});
+  if (g_building && !root.is_prototype()) g_building->add(cams);
   GameObject& cam = place(w, cams, p.name, p.at, p.rot);
   cam.add_component<engine::Camera>().depth = 5;
   auto& flight = cam.add_component<game::trackcamani2>();
@@ -373,10 +435,8 @@ void build_intro(World& w, GameObject& root, const Piece& p) {
   for (std::size_t i = 0; i < p.path.size(); ++i)
     flight.targets.push_back(place(w, path, "Point" + std::to_string(i), p.path[i].at, p.path[i].rot).ref());
   if (root.is_prototype()) return;
-  w.for_each_object([&](GameObject& o) {
-    if (!o.is_prototype() && o.name() == "ani cams" && &o != &cams) o.set_active(false);
-    return true;
-  });
+  for (GameObject* o : scene_objects(w, "ani cams"))
+    if (o != &cams) o->set_active(false);
   if (GameObject* ani = scene_object(w, "CountAni"))
     if (auto* clip = ani->get_component<platform::TimelinePlayer>()) {
       // A few frames after the flight has turned for home, whatever the frame rate.
@@ -393,6 +453,9 @@ namespace {
 void link_cpgetters(GameObject& root, const std::vector<Piece>& pieces) {
   // The level's pieces by name, the first of a name as find_child would give it, so a
   // level of many checkpoints links in one pass over its pieces.
+  const bool links = std::any_of(pieces.begin(), pieces.end(),
+                                 [](const Piece& p) { return p.kind == PieceKind::CpGetter && !p.next.empty(); });
+  if (!links) return;
   std::unordered_map<std::string_view, GameObject*> by_name;
   for (const auto& child : root.children())
     if (!child->destroyed()) by_name.emplace(child->name(), child.get());
@@ -431,6 +494,7 @@ engine::TemplatePtr make_level_template(const LevelInfo& level) {
   return std::make_shared<engine::Template>(template_name(level.mode, level.index), [pieces](GameObject& root) {
     World& w = root.world();
     World::BuildScope scope(w);
+    IndexScope names(w);
     for (const Piece& p : *pieces) piece_kind_info(p.kind).build(w, root, p);
     link_cpgetters(root, *pieces);
   });

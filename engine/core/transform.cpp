@@ -53,6 +53,13 @@ void Transform::set_rotation(Quat world) {
   moved();
 }
 
+void Transform::set_position_and_rotation(Vec3 world_position, Quat world_rotation) {
+  const Transform* p = parent();
+  local_position_ = p ? p->inverse_transform_point(world_position) : world_position;
+  local_rotation_ = (p ? p->rotation().inverse() * world_rotation : world_rotation).normalized();
+  moved();
+}
+
 void Transform::translate(Vec3 delta, Space space) {
   set_position(position() + (space == Space::Self ? rotation() * delta : delta));
 }

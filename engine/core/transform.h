@@ -43,10 +43,8 @@ class Transform {
   void set_rotation(Quat q);
   Vec3 euler_angles() const { return rotation().euler_angles(); }
   void set_euler_angles(Vec3 deg) { set_rotation(Quat::euler(deg)); }
-  void set_position_and_rotation(Vec3 p, Quat q) {
-    set_position(p);
-    set_rotation(q);
-  }
+  // The same as set_position(p) then set_rotation(q), told to the children once.
+  void set_position_and_rotation(Vec3 p, Quat q);
 
   Vec3 forward() const { return rotation() * Vec3::forward(); }
   Vec3 right() const { return rotation() * Vec3::right(); }

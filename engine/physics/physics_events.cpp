@@ -28,6 +28,11 @@ bool both_asleep(const ColliderState& a, const ColliderState& b) {
   return x && y && !x->isActive() && !y->isActive() && (a.body || b.body);
 }
 
+// Asleep before the step and after it (a static object always is).
+bool slept_through(const btCollisionObject& o, const Actor& a) {
+  return !o.isActive() && !(a.body && a.body->was_active);
+}
+
 Vec3 velocity_of(const ColliderState& c) { return c.body ? c.body->impact_velocity : Vec3{}; }
 
 // The touching points of a pair as a sees them.
@@ -158,6 +163,9 @@ std::vector<Event> Impl::collect_events() {
     const Actor* x = actor_of(m->getBody0());
     const Actor* y = actor_of(m->getBody1());
     if (!x || !y || !actors_collide(*x, *y)) continue;
+    // Bullet leaves the manifold of two sides that slept through the step as it was,
+    // and such a pair stays as it was below (see both_asleep): nothing to read.
+    if (slept_through(*m->getBody0(), *x) && slept_through(*m->getBody1(), *y)) continue;
     // A collider's own object, or a body of one part, is the same collider at every
     // point: worked out once for the manifold.
     ColliderState* fixed0 = single_collider(*x);
@@ -198,17 +206,29 @@ std::vector<Event> Impl::collect_events() {
     it = trigger_pairs.erase(it);
   }
   now.each([&](const PairKey& key, Touch& t) {
-    if (t.inside && trigger_pairs.emplace(key, PairState{t.a, t.b}).second)
+    if (t.inside && trigger_pairs.try_emplace(key, PairState{t.a, t.b}).second)
       events.push_back(make_event(Event::Kind::TriggerEnter, *t.a, *t.b));
   });
 
-  std::erase_if(contact_pairs, [&](const auto& entry) {
-    const Touch* found = now.find(entry.first);
-    bool held = (found && found->held) || both_asleep(*entry.second.a, *entry.second.b);
-    return !held;
-  });
+  // The pairs in contact stay while held; a pair that starts touching joins them with
+  // its event. Both lists are in key order, so one walk along them does it.
+  std::vector<std::pair<PairKey, PairState>>& next = next_contacts_;
+  next.clear();
+  std::size_t old = 0;
+  auto keep_unseen_before = [&](const PairKey* key) {
+    for (; old < contact_pairs.size() && (!key || contact_pairs[old].first < *key); ++old)
+      if (both_asleep(*contact_pairs[old].second.a, *contact_pairs[old].second.b)) next.push_back(contact_pairs[old]);
+  };
   now.each([&](const PairKey& key, Touch& t) {
-    if (!t.touch || !contact_pairs.emplace(key, PairState{t.a, t.b}).second) return;
+    keep_unseen_before(&key);
+    if (old < contact_pairs.size() && contact_pairs[old].first == key) {
+      if (t.held || both_asleep(*contact_pairs[old].second.a, *contact_pairs[old].second.b))
+        next.push_back(contact_pairs[old]);
+      ++old;
+      return;
+    }
+    if (!t.touch) return;
+    next.push_back({key, PairState{t.a, t.b}});
     Event e = make_event(Event::Kind::CollisionEnter, *t.a, *t.b);
     Vec3 relative = velocity_of(*t.b) - velocity_of(*t.a);
     std::vector<ContactPoint> contacts = contacts_of(t);
@@ -218,6 +238,8 @@ std::vector<Event> Impl::collect_events() {
     e.for_b = collision_for(*t.a, -relative, std::move(mirrored));
     events.push_back(std::move(e));
   });
+  keep_unseen_before(nullptr);
+  contact_pairs.swap(next);
   return events;
 }
 

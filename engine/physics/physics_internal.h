@@ -19,6 +19,7 @@
 
 #include "engine/math/quat.h"
 #include "engine/math/vec3.h"
+#include "engine/physics/broadphase.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_types.h"
 
@@ -89,6 +90,7 @@ struct ColliderState {
 
   Collider* owner;
   Impl* impl = nullptr;  // set while the collider takes part
+  std::size_t slot = 0;  // its place in Impl::colliders while it takes part
   std::uint64_t id = 0;  // new on every entry; orders events the same way every run
   BodyState* body = nullptr;  // the live body it belongs to or rides with (triggers)
   bool trigger = false;       // as placed
@@ -142,6 +144,56 @@ struct BodyState {
   bool was_active = false;
   Vec3 impact_velocity{};   // velocity before the step, for collision reports
   std::vector<btActionInterface*> actions;
+};
+
+// The live colliders in order of entry. One that leaves only empties its place, so a
+// scene torn down collider by collider pays for no search and no shifting; the gaps
+// close once they are half the list (never while it is walked: nothing leaves then).
+class ColliderList {
+ public:
+  class iterator {
+   public:
+    iterator(ColliderState* const* at, ColliderState* const* end) : at_(at), end_(end) { skip(); }
+    ColliderState* operator*() const { return *at_; }
+    iterator& operator++() {
+      ++at_;
+      skip();
+      return *this;
+    }
+    bool operator==(const iterator& o) const { return at_ == o.at_; }
+
+   private:
+    void skip() {
+      while (at_ != end_ && !*at_) ++at_;
+    }
+    ColliderState* const* at_;
+    ColliderState* const* end_;
+  };
+  iterator begin() const { return {items_.data(), items_.data() + items_.size()}; }
+  iterator end() const { return {items_.data() + items_.size(), items_.data() + items_.size()}; }
+  void add(ColliderState& c) {
+    c.slot = items_.size();
+    items_.push_back(&c);
+  }
+  void remove(const ColliderState& c) {
+    if (c.slot >= items_.size() || items_[c.slot] != &c) return;
+    items_[c.slot] = nullptr;
+    if (++holes_ > 16 && holes_ * 2 > items_.size()) close_gaps();
+  }
+
+ private:
+  void close_gaps() {
+    std::size_t n = 0;
+    for (ColliderState* c : items_)
+      if (c) {
+        c->slot = n;
+        items_[n++] = c;
+      }
+    items_.resize(n);
+    holes_ = 0;
+  }
+  std::vector<ColliderState*> items_;
+  std::size_t holes_ = 0;
 };
 
 class LayerDispatcher final : public btCollisionDispatcher {
@@ -274,11 +326,14 @@ class Impl {
   // Wakes every dynamic body whose box overlaps this one (something under it moved).
   void wake_in(const btVector3& min, const btVector3& max);
   void wake_around(const btCollisionObject& o);
+  // Pairs and wakes what static colliders that came or went since the last call touch
+  // (see Broadphase); run at the end of sync() and before a body's sleep is read.
+  void settle() { broadphase.settle(dynamics.getCollisionObjectArray()); }
 
   World& world;
   btDefaultCollisionConfiguration config;
   LayerDispatcher dispatcher{&config, *this};
-  btDbvtBroadphase broadphase;
+  Broadphase broadphase;
   PairFilter filter;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
@@ -287,15 +342,16 @@ class Impl {
   bool all_layers_collide = true;  // every mask is full
   std::uint64_t next_id = 1;
   std::vector<BodyState*> bodies;         // live, in order of entry
-  std::vector<ColliderState*> colliders;  // live, in order of entry
+  ColliderList colliders;
   std::map<PairKey, PairState> trigger_pairs;
-  std::map<PairKey, PairState> contact_pairs;
+  std::vector<std::pair<PairKey, PairState>> contact_pairs;  // by key
   // Each collider's body is looked for again only after the tree or the set of bodies
   // changed (see sync).
   std::uint64_t bodies_checked_at = ~std::uint64_t{0};
   bool bodies_changed = true;
   // What touched in the last step, kept between steps so a step allocates nothing.
   TouchTable touches;
+  std::vector<std::pair<PairKey, PairState>> next_contacts_;  // the next contact_pairs being made
 
  private:
   void place(ColliderState& c, bool rebuild = true);

@@ -100,7 +100,7 @@ void Impl::add_collider(Collider& col) {
   if (c.impl) return;
   c.impl = this;
   c.id = next_id++;
-  colliders.push_back(&c);
+  colliders.add(c);
   place(c);
 }
 
@@ -110,7 +110,7 @@ void Impl::remove_collider(Collider& col) {
   unplace(c);
   drop_pairs(c);
   c.impl = nullptr;
-  erase_one(colliders, &c);
+  colliders.remove(c);
 }
 
 void Impl::refresh_collider(Collider& col) {
@@ -168,7 +168,13 @@ void Impl::unplace(ColliderState& c, bool rebuild) {
   if (!c.placed) return;
   c.placed = false;
   if (c.object) {
-    wake_around(*c.object);
+    if (c.body) {
+      wake_around(*c.object);
+    } else {
+      btVector3 min, max;
+      c.object->getCollisionShape()->getAabb(c.object->getWorldTransform(), min, max);
+      broadphase.note_gone(min, max);
+    }
     dynamics.removeCollisionObject(c.object.get());
     c.object.reset();
   } else if (c.body) {
@@ -216,7 +222,7 @@ void Impl::make_own_object(ColliderState& c) {
     o->forceActivationState(awake ? ACTIVE_TAG : ISLAND_SLEEPING);
   }
   c.object = std::move(o);
-  wake_around(*c.object);
+  if (c.body) wake_around(*c.object);  // a static one wakes its neighbours as it settles
 }
 
 void Impl::forget(ColliderState& c) {
@@ -238,7 +244,7 @@ void Impl::forget(ColliderState& c) {
     }
   }
   drop_pairs(c);
-  erase_one(colliders, &c);
+  colliders.remove(c);
   c.impl = nullptr;
 }
 

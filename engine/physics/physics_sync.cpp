@@ -16,8 +16,8 @@ void Impl::sync() {
   const bool look_for_bodies = bodies_changed || tree != bodies_checked_at;
   bodies_changed = false;
   bodies_checked_at = tree;
-  for (std::size_t i = 0; i < colliders.size(); ++i) {
-    ColliderState& c = *colliders[i];
+  for (ColliderState* each : colliders) {
+    ColliderState& c = *each;
     if (c.placed && c.owner->is_trigger != c.trigger) {
       drop_pairs(c);  // a solid pair and a trigger pair are different things
       replace(c);
@@ -28,6 +28,7 @@ void Impl::sync() {
   for (BodyState* b : bodies) sync_body(*b);
   for (ColliderState* c : colliders)
     if (c->object) sync_own_object(*c);
+  settle();
 }
 
 void Impl::sync_body(BodyState& b) {
@@ -112,8 +113,7 @@ void Impl::after_step() {
     b->write_back = false;
     GameObject& obj = b->owner->game_object();
     Pose p = object_frame(body.getWorldTransform(), b->com);
-    obj.transform().set_position(p.position);
-    obj.transform().set_rotation(p.rotation);
+    obj.transform().set_position_and_rotation(p.position, p.rotation);
     b->pose = object_pose(obj);  // read back: a parent's transform may round it
   }
 }

@@ -168,7 +168,9 @@ void Rigidbody::wake_up() {
 }
 
 bool Rigidbody::is_sleeping() const {
-  return live() && !kinematic_ && state_->body->getActivationState() == ISLAND_SLEEPING;
+  if (!live() || kinematic_) return false;
+  state_->impl->settle();  // a static collider that came or went beside it may wake it
+  return state_->body->getActivationState() == ISLAND_SLEEPING;
 }
 
 }  // namespace engine

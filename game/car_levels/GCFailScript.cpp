@@ -51,6 +51,10 @@ engine::Ref<engine::Behaviour> camera_on(engine::GameObject* o) {
 
 }  // namespace
 
+void GCFailScript::awake() { awake_.push_back(this); }
+
+void GCFailScript::on_destroy() { std::erase(awake_, this); }
+
 void GCFailScript::on_enable() {
   inst = engine::Ref<GCFailScript>(this);
   Rsldr = false;
@@ -61,14 +65,18 @@ void GCFailScript::on_enable() {
 // A fail zone built from level data knows no panel of the scene: it uses the ones the
 // scene's own fail component was given, so every zone shows the same panel.
 void GCFailScript::borrow_scene_refs() {
-  for_each_fail(world(), [this](GCFailScript& other) {
-    if (&other == this) return;
+  for (GCFailScript* each : awake_) {
+    GCFailScript& other = *each;
+    if (&other == this || &other.world() != &world() || !other.game_object().active_in_hierarchy() ||
+        !other.game_object().scene())
+      continue;
     if (!FailPanel && other.FailPanel) FailPanel = other.FailPanel;
     if (!CycleControlpanel && other.CycleControlpanel) CycleControlpanel = other.CycleControlpanel;
     if (!CyccleCam && other.CyccleCam) CyccleCam = other.CyccleCam;
     if (!revivefill && other.revivefill) revivefill = other.revivefill;
     if (!revivebtn && other.revivebtn) revivebtn = other.revivebtn;
-  });
+    if (FailPanel && CycleControlpanel && CyccleCam && revivefill && revivebtn) return;
+  }
 }
 
 void GCFailScript::set() {

@@ -4,6 +4,8 @@
 // shows the fail panel, and brings the player back after a revive. When the level has
 // a bicycle level controller, the panels, the rider's lives and the rider's reset are
 // that controller's; a car level keeps its own scene values and the car's lives.
+#include <vector>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -32,8 +34,10 @@ class GCFailScript : public engine::Behaviour {
   engine::Ref<engine::GameObject> revivebtn;
   bool Rsldr = false;
 
+  void awake() override;
   void on_enable() override;
   void update() override;
+  void on_destroy() override;
   void on_trigger_enter(engine::Collider& other) override;
 
   void set();
@@ -62,6 +66,9 @@ class GCFailScript : public engine::Behaviour {
 
   engine::RoutineHandle countdown_;
   float countdown_left_ = 0;
+  // Every fail component that woke and is not destroyed, in the order they woke: a
+  // zone finds the others here rather than by a search of the whole scene.
+  static inline std::vector<GCFailScript*> awake_;
 };
 
 }  // namespace game

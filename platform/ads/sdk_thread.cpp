@@ -7,7 +7,17 @@
 
 namespace platform {
 
-SdkThread::SdkThread() : thread_([this] { loop(); }) {}
+std::atomic<int> SdkThread::running_{0};
+
+SdkThread::SdkThread()
+    : thread_([this] {
+        loop();
+        --running_;  // before the join returns
+      }) {
+  ++running_;  // the loop cannot end before the destructor asks it to
+}
+
+int SdkThread::running() { return running_.load(); }
 
 SdkThread::~SdkThread() {
   {

@@ -2,6 +2,7 @@
 // The ads SDK's own thread. Work handed to it runs there while the caller waits, so
 // the SDK's callbacks really come from another thread yet every run stays the same
 // frame for frame.
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -22,6 +23,10 @@ class SdkThread {
   // An exception thrown by `fn` is logged and does not escape.
   void run(const std::function<void()>& fn);
   bool on_this_thread() const { return std::this_thread::get_id() == thread_.get_id(); }
+  // SDK threads of the process not yet finished. Exact once a thread is joined,
+  // which the operating system's own thread list is not: it may list a joined thread
+  // for a moment longer.
+  static int running();
 
  private:
   struct Job {
@@ -36,6 +41,7 @@ class SdkThread {
   std::condition_variable done_;
   std::deque<Job*> jobs_;
   bool stopping_ = false;
+  static std::atomic<int> running_;
   std::thread thread_;  // last: it starts using the members above at once
 };
 

@@ -1,7 +1,6 @@
 #include "ads_probe.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace ads_test {
 
@@ -147,12 +146,6 @@ int AnyAd::count(const std::string& line) const {
 std::vector<std::thread::id> AnyAd::handler_threads() const {
   std::lock_guard lock(mutex_);
   return threads_;
-}
-
-int thread_count() {
-  int n = 0;
-  for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ++n;
-  return n;
 }
 
 }  // namespace ads_test

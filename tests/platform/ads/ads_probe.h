@@ -10,6 +10,7 @@
 
 #include "engine/core/world.h"
 #include "platform/ads/mobile_ads.h"
+#include "platform/ads/sdk_thread.h"
 #include "support/recorder.h"
 #include "support/test_world.h"
 
@@ -85,7 +86,8 @@ class AnyAd {
   std::atomic<bool> paused_at_close_{false};
 };
 
-// Threads of this process right now (Linux).
-int thread_count();
+// The SDK threads not yet finished. The process's own thread list is no measure: the
+// system may list a thread for a moment after it was joined.
+inline int sdk_threads() { return platform::SdkThread::running(); }
 
 }  // namespace ads_test

@@ -86,10 +86,10 @@ TEST(MobileAdsThreads, HandlersMayCallBackIntoTheSdk) {
 TEST(MobileAdsThreads, ManyCyclesLeaveOnlyHeldObjectsAliveAndNoThreads) {
   const AdKind kinds[] = {AdKind::Interstitial, AdKind::Rewarded, AdKind::RewardedInterstitial, AdKind::AppOpen,
                           AdKind::Banner};
-  { AdsWorld warm_up; }
-  const int threads_before = thread_count();
+  const int threads_before = sdk_threads();
   {
     AdsWorld w;
+    EXPECT_EQ(sdk_threads(), threads_before + 1);
     w.sdk().simulation().show_time = 0.25;
     w.sdk().simulation().watch_time = 0.25;
     std::vector<std::unique_ptr<AnyAd>> kept;
@@ -114,7 +114,7 @@ TEST(MobileAdsThreads, ManyCyclesLeaveOnlyHeldObjectsAliveAndNoThreads) {
     ad.load();
     w.tw.frames(40);
   }
-  EXPECT_EQ(thread_count(), threads_before);
+  EXPECT_EQ(sdk_threads(), threads_before);
 }
 
 // Heavy traffic for ThreadSanitizer: adverts of every format raise events while frames
@@ -253,8 +253,7 @@ TEST(MobileAdsThreads, ManyAdvertsRaiseEventsWhileFramesRun) {
 }
 
 TEST(MobileAdsThreads, DestroyingTheSdkWithRequestsInFlightIsClean) {
-  { AdsWorld warm_up; }
-  const int threads_before = thread_count();
+  const int threads_before = sdk_threads();
   testing_support::TestWorld tw;
   auto sdk = std::make_unique<MobileAds>(tw.world());
   sdk->simulation().show_time = 0;
@@ -295,7 +294,7 @@ TEST(MobileAdsThreads, DestroyingTheSdkWithRequestsInFlightIsClean) {
   banner.destroy();
   tw.frames(60);
   EXPECT_EQ(heard, 1);
-  EXPECT_EQ(thread_count(), threads_before);
+  EXPECT_EQ(sdk_threads(), threads_before);
 }
 
 }  // namespace
