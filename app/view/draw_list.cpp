@@ -11,8 +11,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/car_levels/trackcamani.h"
+#include "game/car_levels/trackcamani2.h"
 #include "game/menu/Profile_Chnage.h"
 #include "app/bot/driver_bot.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/store/prefs_store.h"
 #include "engine/physics/rigidbody.h"
@@ -59,6 +62,12 @@ MeshItem mesh_item(const engine::MeshRenderer& r) {
     if (r.shape == engine::Primitive::Cylinder && r.material == "tyre")
       m.model = m.model * Mat4::rotation(engine::Quat::axis_angle({0, 0, 1}, 90));
   }
+  if (r.material == "checkpoint" || r.material == "finish")
+    if (const engine::GameObject* marked = r.game_object().parent())
+      if (const auto* box = marked->get_component<engine::BoxCollider>()) {
+        m.marks = marked;
+        m.marked_height = box->size.y * marked->transform().lossy_scale().y;
+      }
   return m;
 }
 
@@ -158,6 +167,15 @@ bool is_known_widget(const engine::Widget& w) {
          dynamic_cast<const platform::DriveButton*>(&w);
 }
 
+// The moment between a level coming up and its intro taking the screen (the intro waits
+// half a second before it hides the driving buttons).
+template <class Intro>
+bool intro_due(const engine::World& world) {
+  for (const Intro* i : world.find_objects_of_type<Intro>())
+    if (i->is_active_and_enabled() && i->is_invoking("set")) return true;
+  return false;
+}
+
 }  // namespace
 
 Mat4 CameraView::projection(float aspect) const {
@@ -210,9 +228,21 @@ DrawList build_draw_list(const engine::World& world) {
     }
   if (const platform::ColorGrading* g = grading_on(world))
     for (MeshItem& m : list.meshes) m.color = graded(m.color, *g);
-  add_world_labels(world, list.camera, list.ui);
-  for (engine::Widget* w : widgets_back_to_front(world)) list.ui.push_back(ui_item(world, *w));
-  list.gauges = read_gauges(world, list.ui);
+  list.gates = gates_of(list.meshes);
+  if (intro_due<game::trackcamani>(world) || intro_due<game::trackcamani2>(world)) {
+    // The intro's film bars show from the level's first frame, not the driving buttons
+    // that it is about to hide.
+    UiItem bars;
+    bars.rect = {0, 0, kCanvasWidth, kCanvasHeight};
+    bars.sprite = "intro_frame";
+    bars.picture = picture(bars.sprite);
+    bars.color = bars.picture.color;
+    list.ui.push_back(bars);
+  } else {
+    add_world_labels(world, list.camera, list.ui);
+    for (engine::Widget* w : widgets_back_to_front(world)) list.ui.push_back(ui_item(world, *w));
+    list.gauges = read_gauges(world, list.ui);
+  }
   // Adverts sit over the game, as the phone's ads SDK draws them: banners as strips,
   // a full-screen advert as a card over everything.
   if (const auto* sdk = world.service<platform::MobileAds>()) {
@@ -263,6 +293,33 @@ void add_shadows(engine::World& world, DrawList& list) {
     const float size = look ? std::max(0.3f, std::max(look->size.x, look->size.z) * 0.6f) : 0.6f;
     add_shadow(world, o, size, list);
   }
+}
+
+std::vector<Gate> gates_of(const std::vector<MeshItem>& meshes) {
+  std::vector<Gate> out;
+  constexpr engine::Color kWhite{0.95f, 0.95f, 0.95f, 1};
+  for (std::size_t i = 0; i < meshes.size(); ++i) {
+    const MeshItem& m = meshes[i];
+    if (!m.marks || !m.material) continue;
+    const engine::Vec3 centre = m.model.transform_point({0, 0, 0});
+    if (m.shape == engine::Primitive::Box) {
+      // A beam over the road (the finish's banner, a chained checkpoint's arch) at the
+      // top of the box it marks: the posts go down to the box's bottom.
+      const engine::Vec3 half = m.model.transform_point({0.5f, 0, 0}) - centre;
+      Gate g{centre - half, centre + half, m.marked_height, m.color, kWhite, *m.material == "finish"};
+      if (g.checkered) g.paint = {0.85f, 0.1f, 0.1f, 1};
+      out.push_back(g);
+    } else if (m.shape == engine::Primitive::Cylinder && i + 1 < meshes.size() && meshes[i + 1].marks == m.marks &&
+               meshes[i + 1].shape == engine::Primitive::Cylinder) {
+      // A checkpoint's two flags become the posts of one gate.
+      const engine::Vec3 top_a = m.model.transform_point({0, 0.5f, 0});
+      const engine::Vec3 top_b = meshes[i + 1].model.transform_point({0, 0.5f, 0});
+      const float height = top_a.y - m.model.transform_point({0, -0.5f, 0}).y;
+      out.push_back({top_a, top_b, height, m.color, kWhite, false});
+      ++i;
+    }
+  }
+  return out;
 }
 
 engine::Color sprite_tint(const std::string& sprite) {

@@ -47,6 +47,10 @@ struct MeshItem {
   // Primitive::Mesh only.
   const std::vector<engine::Vec3>* vertices = nullptr;
   const std::vector<int>* triangles = nullptr;
+  // A checkpoint's or the finish's mark: the object it marks, and the height of that
+  // object's trigger box (the mark's gate stands that high).
+  const engine::GameObject* marks = nullptr;
+  float marked_height = 0;
 };
 
 enum class WidgetKind { Image, Text, Field, Button, Slider };
@@ -75,6 +79,15 @@ struct Shadow {
   float darkness = 0.5f;
 };
 
+// A checkpoint or the finish as a gate over the road: two posts from the ground up to a
+// beam between their tops, painted in bands (the finish in black and white squares).
+struct Gate {
+  engine::Vec3 left_top, right_top;
+  float height = 3;       // from the ground to the tops
+  engine::Color paint, stripe;
+  bool checkered = false;  // the finish's beam
+};
+
 struct DrawList {
   CameraView camera;
   Environment environment;
@@ -82,6 +95,7 @@ struct DrawList {
   std::optional<float> ground_y;
   std::vector<Shadow> shadows;  // filled by add_shadows
   std::vector<MeshItem> meshes;
+  std::vector<Gate> gates;
   std::vector<UiItem> ui;  // back to front
   std::optional<Gauges> gauges;  // a car level's speedometer and nitro light
   // The text field the keyboard types into (set by the window), and whether its last
@@ -98,6 +112,9 @@ DrawList build_draw_list(const engine::World& world);
 // The shadows of the car being driven and of the loose props near the camera on what
 // lies under them (a ray down through the physics world, so it needs the world itself).
 void add_shadows(engine::World& world, DrawList& list);
+
+// The gates of the checkpoints and the finish, from their marks among `list.meshes`.
+std::vector<Gate> gates_of(const std::vector<MeshItem>& meshes);
 
 // How far below the lowest road the ground lies.
 inline constexpr float kGroundBelowRoad = 40;

@@ -74,7 +74,9 @@ void GlRenderer::draw_scene(const view::DrawList& list, const view::Viewport& vp
   glEnable(GL_NORMALIZE);  // objects are scaled
   glEnable(GL_COLOR_MATERIAL);
   glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
-  glShadeModel(GL_FLAT);
+  // Light worked out at every corner and blended across the face: round shapes look
+  // round, and flat faces (whose corners share the face's normal) stay flat.
+  glShadeModel(GL_SMOOTH);
   scene_.light(env);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -91,6 +93,7 @@ void GlRenderer::draw_scene(const view::DrawList& list, const view::Viewport& vp
     draw_mesh(m);
   }
   glDisable(GL_BLEND);
+  scene_.gates(list);
   scene_.ground(env, list);
   glEnable(GL_BLEND);
   scene_.shadows(list);
@@ -102,7 +105,7 @@ void GlRenderer::draw_scene(const view::DrawList& list, const view::Viewport& vp
 }
 
 void GlRenderer::draw_mesh(const view::MeshItem& m) {
-  const std::vector<view::FlatTriangle>* tris = &view::primitive_mesh(m.shape);
+  const std::vector<view::ShadedTriangle>* tris = &view::primitive_mesh(m.shape);
   if (m.shape == engine::Primitive::Mesh) {
     if (!m.vertices || !m.triangles) return;
     view::mesh_triangles(*m.vertices, *m.triangles, scratch_);
@@ -113,10 +116,12 @@ void GlRenderer::draw_mesh(const view::MeshItem& m) {
   glMultMatrixf(m.model.m.data());
   set_color(m.color);
   glBegin(GL_TRIANGLES);
-  for (const view::FlatTriangle& t : *tris) {
-    glNormal3f(t.normal.x, t.normal.y, t.normal.z);
+  for (const view::ShadedTriangle& t : *tris) {
+    glNormal3f(t.na.x, t.na.y, t.na.z);
     glVertex3f(t.a.x, t.a.y, t.a.z);
+    glNormal3f(t.nb.x, t.nb.y, t.nb.z);
     glVertex3f(t.b.x, t.b.y, t.b.z);
+    glNormal3f(t.nc.x, t.nc.y, t.nc.z);
     glVertex3f(t.c.x, t.c.y, t.c.z);
   }
   glEnd();

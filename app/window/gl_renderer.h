@@ -1,5 +1,5 @@
 #pragma once
-// Draws a frame's draw list: the scene through its camera with flat shading, then the
+// Draws a frame's draw list: the scene through its camera, lit by the sun, then the
 // UI on the 1920 x 1080 canvas, both letterboxed into the window.
 #include <string>
 #include <vector>
@@ -36,7 +36,7 @@ class GlRenderer {
   unsigned frames_ = 0;
   const engine::Widget* focused_field_ = nullptr;
   bool field_full_ = false;
-  std::vector<view::FlatTriangle> scratch_;
+  std::vector<view::ShadedTriangle> scratch_;
 };
 
 }  // namespace app::window
