@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/car_levels/GamePlayUI.h"
 #include "game/car_levels/trackcamani.h"
 #include "game/car_levels/trackcamani2.h"
 #include "game/menu/Profile_Chnage.h"
@@ -176,6 +177,43 @@ bool intro_due(const engine::World& world) {
   return false;
 }
 
+UiItem film_bars() {
+  UiItem bars;
+  bars.rect = {0, 0, kCanvasWidth, kCanvasHeight};
+  bars.sprite = "intro_frame";
+  bars.picture = picture(bars.sprite);
+  bars.color = bars.picture.color;
+  return bars;
+}
+
+bool path_intro_flying(const engine::World& world) {
+  for (const game::trackcamani2* i : world.find_objects_of_type<game::trackcamani2>())
+    if (i->is_active_and_enabled()) return true;
+  return false;
+}
+
+bool within(const engine::GameObject& o, const engine::GameObject& root) {
+  for (const engine::GameObject* p = &o; p; p = p->parent())
+    if (p == &root) return true;
+  return false;
+}
+
+// The level's own intro flight is filmed like the three-camera one: the film bars over
+// the picture with the set's caption (the intro switched it on), and the skip button
+// over the bars where it shows.
+void add_path_intro_frame(const engine::World& world, const std::vector<engine::Widget*>& widgets,
+                          std::vector<UiItem>& ui) {
+  ui.push_back(film_bars());
+  const game::GamePlayUI* game_ui = game::GamePlayUI::inst.get();
+  if (!game_ui) return;
+  for (const game::GamePlayUI::ObjRef* caption : {&game_ui->Stuntstxt_startview, &game_ui->Deadlytxt_startview})
+    if (const engine::GameObject* o = caption->get(); o && o->active_self())
+      if (const auto* t = o->get_component<engine::Text>()) ui.push_back(ui_item(world, *t));
+  if (const engine::GameObject* skip = game_ui->skip.get())
+    for (const engine::Widget* w : widgets)
+      if (within(w->game_object(), *skip)) ui.push_back(ui_item(world, *w));
+}
+
 }  // namespace
 
 Mat4 CameraView::projection(float aspect) const {
@@ -232,16 +270,13 @@ DrawList build_draw_list(const engine::World& world) {
   if (intro_due<game::trackcamani>(world) || intro_due<game::trackcamani2>(world)) {
     // The intro's film bars show from the level's first frame, not the driving buttons
     // that it is about to hide.
-    UiItem bars;
-    bars.rect = {0, 0, kCanvasWidth, kCanvasHeight};
-    bars.sprite = "intro_frame";
-    bars.picture = picture(bars.sprite);
-    bars.color = bars.picture.color;
-    list.ui.push_back(bars);
+    list.ui.push_back(film_bars());
   } else {
     add_world_labels(world, list.camera, list.ui);
-    for (engine::Widget* w : widgets_back_to_front(world)) list.ui.push_back(ui_item(world, *w));
+    const std::vector<engine::Widget*> widgets = widgets_back_to_front(world);
+    for (engine::Widget* w : widgets) list.ui.push_back(ui_item(world, *w));
     list.gauges = read_gauges(world, list.ui);
+    if (path_intro_flying(world)) add_path_intro_frame(world, widgets, list.ui);
   }
   // Adverts sit over the game, as the phone's ads SDK draws them: banners as strips,
   // a full-screen advert as a card over everything.
