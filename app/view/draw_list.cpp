@@ -50,6 +50,7 @@ MeshItem mesh_item(const engine::MeshRenderer& r) {
   m.shape = r.shape;
   m.color = r.color;
   m.material = &r.material;
+  m.owner = &r.game_object();
   Mat4 placement = model_matrix(t.position(), t.rotation(), t.lossy_scale());
   if (r.shape == engine::Primitive::Mesh) {
     // A mesh's vertices are already in the object's units; only the offset applies.
@@ -291,7 +292,7 @@ DrawList build_draw_list(const engine::World& world) {
 namespace {
 
 // The shadow of one body on the first thing under it that is not the body itself.
-void add_shadow(engine::World& world, const engine::GameObject& body, float size, DrawList& list) {
+void add_shadow(engine::World& world, const engine::GameObject& body, float size, DrawList& list, bool mapped) {
   const engine::Vec3 p = body.transform().position();
   const engine::Rigidbody* own = body.get_component<engine::Rigidbody>();
   for (const engine::RaycastHit& hit : world.physics().raycast_all({p.x, p.y + 1, p.z}, {0, -1, 0}, 60,
@@ -304,6 +305,7 @@ void add_shadow(engine::World& world, const engine::GameObject& body, float size
     s.normal = hit.normal;
     s.radius = size + height * 0.05f;
     s.darkness = std::clamp(0.55f - height * 0.02f, 0.12f, 0.55f);
+    s.mapped = mapped;
     list.shadows.push_back(s);
     return;
   }
@@ -314,9 +316,25 @@ constexpr float kShadowReach = 80;
 
 }  // namespace
 
+bool part_of(const engine::GameObject* o, const std::vector<const engine::GameObject*>& bodies) {
+  for (; o; o = o->parent())
+    if (std::find(bodies.begin(), bodies.end(), o) != bodies.end()) return true;
+  return false;
+}
+
 void add_shadows(engine::World& world, DrawList& list) {
   const platform::VehicleController* car = bot::active_car(world);
-  if (car && car->game_object().active_in_hierarchy()) add_shadow(world, car->game_object(), 1.8f, list);
+  std::vector<const engine::GameObject*> casters;
+  if (car && car->game_object().active_in_hierarchy()) {
+    list.shadow_focus = car->game_object().transform().position();
+    casters.push_back(&car->game_object());
+    add_shadow(world, car->game_object(), 1.8f, list, true);
+  }
+  auto in_map = [&](engine::Vec3 p) {
+    if (!list.shadow_focus) return false;
+    const engine::Vec3 d = p - *list.shadow_focus;
+    return std::max({std::fabs(d.x), std::fabs(d.y), std::fabs(d.z)}) < kShadowMapHalf * 0.8f;
+  };
   // The props the car knocks about: barrels, balls, bottles.
   for (const engine::Rigidbody* body : world.find_objects_of_type<engine::Rigidbody>()) {
     const engine::GameObject& o = body->game_object();
@@ -326,8 +344,11 @@ void add_shadows(engine::World& world, DrawList& list) {
     if (d.x * d.x + d.y * d.y + d.z * d.z > kShadowReach * kShadowReach) continue;
     const auto* look = o.get_component<engine::MeshRenderer>();
     const float size = look ? std::max(0.3f, std::max(look->size.x, look->size.z) * 0.6f) : 0.6f;
-    add_shadow(world, o, size, list);
+    const bool mapped = in_map(o.transform().position());
+    if (mapped) casters.push_back(&o);
+    add_shadow(world, o, size, list, mapped);
   }
+  for (MeshItem& m : list.meshes) m.casts_shadow = part_of(m.owner, casters);
 }
 
 std::vector<Gate> gates_of(const std::vector<MeshItem>& meshes) {

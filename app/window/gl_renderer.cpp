@@ -18,6 +18,8 @@ void set_color(const engine::Color& c, float alpha_scale = 1) {
 
 void GlRenderer::draw(const view::DrawList& list, const view::PointerInput& pointer, int width, int height,
                       const std::string& corner_note) {
+  // The sun's view of the car, in a corner of the buffer the frame then clears.
+  shadow_map_.render(list, width, height, [this](const view::MeshItem& m) { draw_mesh(m, false); });
   // The bars around the canvas.
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, width, height);
@@ -30,7 +32,7 @@ void GlRenderer::draw(const view::DrawList& list, const view::PointerInput& poin
   glViewport(vp.x, height - vp.y - vp.height, vp.width, vp.height);
   glScissor(vp.x, height - vp.y - vp.height, vp.width, vp.height);
   glEnable(GL_SCISSOR_TEST);
-  draw_scene(list, vp);
+  draw_scene(list, vp, height - vp.y - vp.height);
   draw_ui(list, pointer, vp);
   if (!corner_note.empty()) {
     const float ppu = static_cast<float>(vp.width) / view::kCanvasWidth;
@@ -41,7 +43,7 @@ void GlRenderer::draw(const view::DrawList& list, const view::PointerInput& poin
   text_.end_frame();
 }
 
-void GlRenderer::draw_scene(const view::DrawList& list, const view::Viewport& vp) {
+void GlRenderer::draw_scene(const view::DrawList& list, const view::Viewport& vp, int gl_y) {
   // A scene without a camera shows the plain dark of an empty view; one with a camera
   // looks out into its sky, cleared to the horizon's colour.
   const view::Environment& env = list.environment;
@@ -60,10 +62,11 @@ void GlRenderer::draw_scene(const view::DrawList& list, const view::Viewport& vp
   scene_.sky(env);
 
   const float aspect = static_cast<float>(vp.width) / static_cast<float>(vp.height);
+  const view::Mat4 projection = list.camera.projection(aspect), camera_view = list.camera.view();
   glMatrixMode(GL_PROJECTION);
-  glLoadMatrixf(list.camera.projection(aspect).m.data());
+  glLoadMatrixf(projection.m.data());
   glMatrixMode(GL_MODELVIEW);
-  glLoadMatrixf(list.camera.view().m.data());
+  glLoadMatrixf(camera_view.m.data());
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -94,9 +97,13 @@ void GlRenderer::draw_scene(const view::DrawList& list, const view::Viewport& vp
   }
   glDisable(GL_BLEND);
   scene_.gates(list);
+  shadow_map_.receive(list, projection * camera_view, vp.x, gl_y, vp.width, vp.height,
+                      [this](const view::MeshItem& m) { draw_mesh(m, false); });
+  glDisable(GL_BLEND);
   scene_.ground(env, list);
   glEnable(GL_BLEND);
-  scene_.shadows(list);
+  // Disc shadows where the sun's map does not reach (or there is none).
+  scene_.shadows(list, shadow_map_.ready());
 
   glDisable(GL_FOG);
   glDisable(GL_LIGHTING);
@@ -104,7 +111,7 @@ void GlRenderer::draw_scene(const view::DrawList& list, const view::Viewport& vp
   glDisable(GL_DEPTH_TEST);
 }
 
-void GlRenderer::draw_mesh(const view::MeshItem& m) {
+void GlRenderer::draw_mesh(const view::MeshItem& m, bool paint) {
   const std::vector<view::ShadedTriangle>* tris = &view::primitive_mesh(m.shape);
   if (m.shape == engine::Primitive::Mesh) {
     if (!m.vertices || !m.triangles) return;
@@ -114,7 +121,7 @@ void GlRenderer::draw_mesh(const view::MeshItem& m) {
   if (tris->empty()) return;
   glPushMatrix();
   glMultMatrixf(m.model.m.data());
-  set_color(m.color);
+  if (paint) set_color(m.color);
   glBegin(GL_TRIANGLES);
   for (const view::ShadedTriangle& t : *tris) {
     glNormal3f(t.na.x, t.na.y, t.na.z);
@@ -125,7 +132,7 @@ void GlRenderer::draw_mesh(const view::MeshItem& m) {
     glVertex3f(t.c.x, t.c.y, t.c.z);
   }
   glEnd();
-  scene_.markings(m);
+  if (paint) scene_.markings(m);
   glPopMatrix();
 }
 

@@ -9,6 +9,7 @@
 #include "app/view/primitive_mesh.h"
 #include "app/window/picture_painter.h"
 #include "app/window/scene_painter.h"
+#include "app/window/shadow_map.h"
 #include "app/window/text_renderer.h"
 
 namespace app::window {
@@ -23,8 +24,9 @@ class GlRenderer {
             const std::string& corner_note = {});
 
  private:
-  void draw_scene(const view::DrawList& list, const view::Viewport& vp);
-  void draw_mesh(const view::MeshItem& m);
+  void draw_scene(const view::DrawList& list, const view::Viewport& vp, int gl_y);
+  // `paint`: its colour and markings too; without, only its shape (the shadow passes).
+  void draw_mesh(const view::MeshItem& m, bool paint = true);
   void draw_ui(const view::DrawList& list, const view::PointerInput& pointer, const view::Viewport& vp);
   void draw_widget(const view::UiItem& u, const view::PointerInput& pointer, float pixels_per_unit);
   void draw_advert(const view::AdvertItem& a, float pixels_per_unit);
@@ -33,6 +35,7 @@ class GlRenderer {
   TextRenderer& text_;
   PicturePainter pictures_;
   ScenePainter scene_;
+  ShadowMap shadow_map_;
   unsigned frames_ = 0;
   const engine::Widget* focused_field_ = nullptr;
   bool field_full_ = false;

@@ -34,7 +34,7 @@ void ScenePainter::sky(const view::Environment& e) {
 void ScenePainter::light(const view::Environment& e) {
   // One sun, high and a little behind the usual camera; given in world space, so it is
   // set after the view matrix.
-  const GLfloat towards_sun[4] = {0.35f, 1.0f, -0.55f, 0};
+  const GLfloat towards_sun[4] = {view::kTowardsSun.x, view::kTowardsSun.y, view::kTowardsSun.z, 0};
   const GLfloat ambient[4] = {e.ambient.r, e.ambient.g, e.ambient.b, 1};
   const GLfloat diffuse[4] = {e.sun.r, e.sun.g, e.sun.b, 1};
   const GLfloat none[4] = {0, 0, 0, 1};
@@ -222,12 +222,13 @@ void ScenePainter::gates(const view::DrawList& list) {
   }
 }
 
-void ScenePainter::shadows(const view::DrawList& list) {
+void ScenePainter::shadows(const view::DrawList& list, bool skip_mapped) {
   if (list.shadows.empty()) return;
   // Soft dark discs on the surface under the car, drawn just above it.
   glDisable(GL_LIGHTING);
   glDepthMask(GL_FALSE);
   for (const view::Shadow& s : list.shadows) {
+    if (skip_mapped && s.mapped) continue;
     engine::Vec3 n = s.normal;
     // Two directions in the surface.
     engine::Vec3 a = std::abs(n.y) < 0.9f ? engine::Vec3(0, 1, 0) : engine::Vec3(1, 0, 0);

@@ -18,7 +18,8 @@ class ScenePainter {
   // The paint on a road or ramp mesh (nothing for other materials), drawn in the
   // mesh's own placement right after it.
   void markings(const view::MeshItem& m);
-  void shadows(const view::DrawList& list);
+  // `skip_mapped`: leave out the discs of bodies the shadow map already shows.
+  void shadows(const view::DrawList& list, bool skip_mapped = false);
   // The checkpoints' and the finish's gates, lit like the meshes.
   void gates(const view::DrawList& list);
 
