@@ -24,7 +24,10 @@ def r3(v):
 
 
 class Track:
-    """A cursor that walks the track: where the road goes on, which way, how wide."""
+    """A cursor that walks the track: where the road goes on, which way, how wide.
+    `mode` is the level set, whose scenery the segments lay: the stunt set's boards by
+    the jumps and rings over the gaps, the deadly set's barrier rails, the third set's
+    parked cars and signs."""
 
     def __init__(self, mode, title, width=12.0):
         self.mode = mode
@@ -93,8 +96,15 @@ class Track:
 # ---- segments: each lays its pieces and line from the cursor and moves it on --------
 
 def straight(t, length, speed=55, coins=0, lateral=0.0, star=False, heart=False, magnet=False,
-             checkpoint=False, reset=False, zones=(), nitro=False, deco=False):
+             checkpoint=False, reset=False, zones=(), nitro=False, deco=None):
     t.road(length)
+    # Each set's own scenery: the deadly set's straights run between barrier rails, the
+    # third set's are lined with parked cars and turning signs.
+    if t.mode == 1 and length >= 30:
+        for side in (-1, 1):
+            t.add("obstacle", length / 2, side * (t.width / 2 + 0.6), 0.5, size=[0.6, 1.0, length - 2], tag="Barrier")
+    if deco is None:
+        deco = t.mode == 2 and length >= 30
     if magnet:
         t.add("magnet", 8, lateral, 0.9, base="Magnet")
     if coins:
@@ -143,6 +153,10 @@ def table(t, angle=15.0, kick=12.0, top=14.0, speed=55, zones=("start_stunt", "E
     run = kick * math.cos(a)
     lead = 22.0
     t.road(lead)
+    if t.mode == 0:
+        # The stunt set's jumps are announced by a turning board beside the run-up.
+        t.add("spinner", lead - 6, (w / 2 + 3) * (1 if t.names.get("JumpSign", 0) % 2 else -1), 3, base="JumpSign",
+              size=[3.0, 1.2, 0.2], axes="y", speed=60)
     if zones[0]:
         t.zone(lead - 8, zones[0], width=w)
     t.line(lead - 12, speed)
@@ -152,8 +166,12 @@ def table(t, angle=15.0, kick=12.0, top=14.0, speed=55, zones=("start_stunt", "E
           rot=[-angle, t.h, 0], size=[w, 0.5, kick])
     t.line(run * 0.8, speed, y=hgt * 0.8)
     if gap:
-        # Nothing between the kicker's lip and the landing ramp but the fail floor.
+        # Nothing between the kicker's lip and the landing ramp but the fail floor; in the
+        # stunt set a gold ring circles high over it.
         land0 = run + gap
+        if t.mode == 0:
+            t.add("rotator", run + gap / 2, 4.0, hgt + 8, base="GapRing", turned=False,
+                  target=t.world(run + gap / 2, 0, hgt + 8), size=[1.2, 1.2, 1.2])
     else:
         t.add("road", run + top / 2, y=hgt / 2, base="Table", size=[w, hgt, top])
         if coins_on_top:
