@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "content/levels/level_checker.h"
@@ -82,8 +83,6 @@ struct Ground {
   std::vector<Vec3> rim;  // points of the top face's edge, every few metres
   float top_low = 0, top_high = 0;
   P2 box_lo, box_hi;  // the quad's bounds on the plan
-  P2 centre;
-  float radius = 0;
   float lo = 0, hi = -1;  // along the route; hi < lo when the line never passes over it
   std::vector<std::size_t> over;  // the line's samples over it
   float speed = 0;        // metres per second
@@ -118,8 +117,6 @@ Ground ground_of(const Piece& p) {
     const int n = std::max(1, static_cast<int>(std::ceil(engine::distance(a, b) / kSampleStep)));
     for (int k = 0; k < n; ++k) g.rim.push_back(a + (b - a) * (static_cast<float>(k) / static_cast<float>(n)));
   }
-  g.centre = plan(p.at);
-  for (const P2& c : g.quad) g.radius = std::max(g.radius, length2(c, g.centre));
   if (p.kind == PieceKind::Ramp && !p.landing) {
     // The lip is the middle of the higher end; the car leaves it towards that end.
     const Vec3 near_end = (top[0] + top[1]) / 2.f, far_end = (top[2] + top[3]) / 2.f;
@@ -245,29 +242,74 @@ std::optional<Jump> longest_jump(const Ground& a, const Ground& b, const std::ve
   return best;
 }
 
+// Plan cells, so that pieces and line samples are only paired with what lies near them
+// and a long level is checked in time that grows with its size, not its square.
+constexpr float kCell = 32;
+
+class Grid {
+ public:
+  void add(P2 lo, P2 hi, std::size_t item) {
+    for_cells(lo, hi, [&](long long key) { cells_[key].push_back(item); });
+  }
+  void add(P2 p, std::size_t item) { add(p, p, item); }
+  // Each item in the cells the box touches (an item in several of them more than once).
+  template <class F>
+  void near(P2 lo, P2 hi, F each) const {
+    for_cells(lo, hi, [&](long long key) {
+      if (auto it = cells_.find(key); it != cells_.end())
+        for (std::size_t i : it->second) each(i);
+    });
+  }
+
+ private:
+  template <class F>
+  static void for_cells(P2 lo, P2 hi, F f) {
+    const auto cell = [](float v) { return static_cast<long long>(std::floor(v / kCell)); };
+    for (long long x = cell(lo.x); x <= cell(hi.x); ++x)
+      for (long long z = cell(lo.z); z <= cell(hi.z); ++z) f(x * 1000003LL + z);
+  }
+  std::unordered_map<long long, std::vector<std::size_t>> cells_;
+};
+
+// The furthest a car on `a` could get onto anything: off its highest edge down to the
+// lowest stretch of the level, or off its lip.
+float farthest_reach(const Ground& a, float lowest_top) {
+  float reach = kEdgeSlack + a.speed * std::sqrt(2 * std::max(a.top_high - lowest_top, 0.f) / kGravity);
+  if (a.kicker) reach = std::max(reach, flight_reach(a.speed, a.angle, a.lip.y - lowest_top));
+  return std::min(reach, kFarthestJump);
+}
+
 }  // namespace
 
 bool check_no_shortcut(const LevelInfo& level, data::JsonReader& r) {
   const std::vector<LineSample> line = walk(level.route);
   if (line.empty()) return true;
   float fastest = 0;
-  for (const LineSample& s : line) fastest = std::max(fastest, s.speed_kmh);
+  Grid samples;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    fastest = std::max(fastest, line[i].speed_kmh);
+    samples.add(plan(line[i].at), i);
+  }
 
   std::vector<Ground> ground;
   for (const Piece& p : level.pieces)
     if (p.kind == PieceKind::Road || p.kind == PieceKind::Ramp) ground.push_back(ground_of(p));
+  float lowest_top = std::numeric_limits<float>::max();
   for (Ground& g : ground) {
+    lowest_top = std::min(lowest_top, g.top_low);
+    samples.near({g.box_lo.x - 1, g.box_lo.z - 1}, {g.box_hi.x + 1, g.box_hi.z + 1}, [&](std::size_t i) {
+      if (line_over(*g.piece, line[i].at)) g.over.push_back(i);
+    });
+    std::sort(g.over.begin(), g.over.end());
+    g.over.erase(std::unique(g.over.begin(), g.over.end()), g.over.end());
     float top_speed = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      const LineSample& s = line[i];
-      if (length2(plan(s.at), g.centre) > g.radius + 1 || !line_over(*g.piece, s.at)) continue;
-      if (!g.over.empty() && s.along - line[g.over.back()].along > kShortcutMetres)
+    for (std::size_t k = 0; k < g.over.size(); ++k) {
+      if (k > 0 && line[g.over[k]].along - line[g.over[k - 1]].along > kShortcutMetres)
         return r.fail(piece_object(level, *g.piece), "at",
-                      "the route passes over it twice (" + metres(line[g.over.back()].along) + " and " +
-                          metres(s.along) + " along it): a shortcut"),
+                      "the route passes over it twice (" + metres(line[g.over[k - 1]].along) + " and " +
+                          metres(line[g.over[k]].along) + " along it): a shortcut"),
                false;
-      g.over.push_back(i);
-      top_speed = std::max(top_speed, s.speed_kmh);
+      top_speed = std::max(top_speed, line[g.over[k]].speed_kmh);
     }
     if (!g.over.empty()) {
       g.lo = line[g.over.front()].along;
@@ -276,10 +318,10 @@ bool check_no_shortcut(const LevelInfo& level, data::JsonReader& r) {
     g.speed = (g.over.empty() ? fastest : top_speed) * kPlayerSpeedFactor / 3.6f;
   }
 
-  // Checkpoints, where the line passes closest to them.
+  // Checkpoints, where the line passes closest to them, in order along it.
   struct Mark {
-    const Piece* piece;
     float along;
+    const Piece* piece;
   };
   std::vector<Mark> checkpoints;
   for (const Piece& p : level.pieces) {
@@ -287,52 +329,67 @@ bool check_no_shortcut(const LevelInfo& level, data::JsonReader& r) {
     const auto nearest = std::min_element(line.begin(), line.end(), [&](const LineSample& a, const LineSample& b) {
       return length2(plan(a.at), plan(p.at)) < length2(plan(b.at), plan(p.at));
     });
-    checkpoints.push_back({&p, nearest->along});
+    checkpoints.push_back({nearest->along, &p});
+  }
+  std::sort(checkpoints.begin(), checkpoints.end(), [](const Mark& a, const Mark& b) { return a.along < b.along; });
+
+  // Every jump from one piece onto another near it.
+  const std::size_t n = ground.size();
+  Grid pieces;
+  for (std::size_t i = 0; i < n; ++i) pieces.add(ground[i].box_lo, ground[i].box_hi, i);
+  struct Edge {
+    std::size_t from, onto;
+    Jump jump;  // `jump.from` only counts when the car leaves a stretch of the line
+  };
+  std::vector<Edge> edges;
+  std::vector<std::size_t> seen(n, n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Ground& a = ground[i];
+    const float reach = farthest_reach(a, lowest_top);
+    const auto from = [&](P2 p) { return a.on_route() ? along_at(a, line, p) : 0.f; };
+    pieces.near({a.box_lo.x - reach, a.box_lo.z - reach}, {a.box_hi.x + reach, a.box_hi.z + reach}, [&](std::size_t j) {
+      if (j == i || seen[j] == i) return;
+      seen[j] = i;
+      if (const auto jump = longest_jump(a, ground[j], line, from)) edges.push_back({i, j, *jump});
+    });
   }
 
   // Off the line (a plaza, a side ramp) a car is as early along it as the earliest
   // place it got on from; chains of such pieces pass that on.
-  const std::size_t n = ground.size();
   constexpr float kNever = std::numeric_limits<float>::max();
   std::vector<float> earliest(n, kNever);
-  auto leaving = [&](std::size_t i) {
-    return [&, i](P2 p) { return ground[i].on_route() ? along_at(ground[i], line, p) : earliest[i]; };
-  };
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (std::size_t i = 0; i < n; ++i) {
-      if (!ground[i].on_route() && earliest[i] == kNever) continue;
-      for (std::size_t j = 0; j < n; ++j) {
-        if (i == j || ground[j].on_route()) continue;
-        // Onto a stretch off the line: where the car got on is what counts.
-        Ground target = ground[j];
-        target.over.clear();
-        const auto jump = longest_jump(ground[i], target, line, leaving(i));
-        if (!jump) continue;
-        const float from = jump->from;
-        if (from < earliest[j]) {
-          earliest[j] = from;
-          changed = true;
-        }
-      }
+  std::vector<std::vector<std::size_t>> out_of(n);
+  for (std::size_t e = 0; e < edges.size(); ++e) out_of[edges[e].from].push_back(e);
+  std::vector<std::size_t> work;
+  for (const Edge& e : edges)
+    if (ground[e.from].on_route() && !ground[e.onto].on_route() && e.jump.from < earliest[e.onto]) {
+      earliest[e.onto] = e.jump.from;
+      work.push_back(e.onto);
     }
+  while (!work.empty()) {
+    const std::size_t i = work.back();
+    work.pop_back();
+    for (std::size_t e : out_of[i])
+      if (const std::size_t j = edges[e].onto; !ground[j].on_route() && earliest[i] < earliest[j]) {
+        earliest[j] = earliest[i];
+        work.push_back(j);
+      }
   }
 
-  for (std::size_t i = 0; i < n; ++i) {
-    if (!ground[i].on_route() && earliest[i] == kNever) continue;
-    for (std::size_t j = 0; j < n; ++j) {
-      if (i == j || !ground[j].on_route()) continue;
-      const auto jump = longest_jump(ground[i], ground[j], line, leaving(i));
-      if (!jump || jump->skipped() <= 0) continue;
-      const Mark* passed = nullptr;
-      for (const Mark& c : checkpoints)
-        if (c.along > jump->from + 2 && c.along < jump->to - 2) passed = &c;
-      if (jump->skipped() <= kShortcutMetres && !passed) continue;
-      std::string what = "within a jump of " + piece_object(level, *ground[j].piece) + ": a shortcut past " +
-                         metres(jump->skipped()) + " of the route";
-      if (passed) what += " and " + piece_object(level, *passed->piece);
-      return r.fail(piece_object(level, *ground[i].piece), "at", what), false;
-    }
+  for (const Edge& e : edges) {
+    const Ground& a = ground[e.from];
+    const Ground& b = ground[e.onto];
+    if (!b.on_route() || (!a.on_route() && earliest[e.from] == kNever)) continue;
+    const Jump jump{a.on_route() ? e.jump.from : earliest[e.from], e.jump.to};
+    if (jump.skipped() <= 0) continue;
+    const auto passed = std::lower_bound(checkpoints.begin(), checkpoints.end(), jump.from + 2,
+                                         [](const Mark& m, float v) { return m.along <= v; });
+    const bool past_one = passed != checkpoints.end() && passed->along < jump.to - 2;
+    if (jump.skipped() <= kShortcutMetres && !past_one) continue;
+    std::string what = "within a jump of " + piece_object(level, *b.piece) + ": a shortcut past " +
+                       metres(jump.skipped()) + " of the route";
+    if (past_one) what += " and " + piece_object(level, *passed->piece);
+    return r.fail(piece_object(level, *a.piece), "at", what), false;
   }
   return true;
 }
