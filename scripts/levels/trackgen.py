@@ -451,6 +451,11 @@ def gap(g, **k):
     return (table, dict(gap=g, speed=k.pop("speed", 62), **k))
 
 
+def big(g=9, **k):
+    """The stunt set's big air: a long, steep kicker over a wide gap, in slow motion."""
+    return (table, dict(gap=g, angle=20.0, kick=14.0, speed=k.pop("speed", 66), zones=("stunton", "stuntoff"), **k))
+
+
 def sl(n, **k):
     return (slalom, dict(n=n, **k))
 
@@ -498,7 +503,7 @@ LEVEL_SPECS = {
                                    gap(6), tt(top=24), br(4), sl(2, width=12)]),
     (0, 15): ("Hurdle Hop", [s(40, coins=4), tt(top=14), (slalom, dict(n=3, width=12)), s(30, checkpoint=True),
                              gap(6), R(), s(40), tt(top=10), gap(7), s(40, heart=True), tt(angle=18, top=16), br(2)]),
-    (0, 16): ("Wide Gaps", [s(40, coins=4), gap(6), s(30), gap(7), s(40, checkpoint=True), R(), s(40),
+    (0, 16): ("Wide Gaps", [s(40, coins=4), gap(6), s(30), big(8), s(40, checkpoint=True), R(), s(40),
                             gap(7, zones=("stunton", "stuntoff")), tt(top=12), L(), s(40, coins=4), gap(7), tt(top=30), br(4)]),
     (0, 17): ("Nitro Launch", [s(40, coins=4), tt(top=14), s(120, nitro=True, speed=90), s(40, checkpoint=True),
                                gap(7), tt(angle=18, top=14), R(), s(40), gap(7), tt(top=10), R(), s(40), gap(6), sl(3, width=12), br(4)]),
@@ -506,12 +511,12 @@ LEVEL_SPECS = {
                                 tt(top=16, zones=("stunton", "stuntoff")), L(), gap(7), s(30), L(), s(40, coins=4),
                                 tt(angle=18, top=12), gap(7), br(4), hm(2), sl(3, width=12)]),
     (0, 19): ("Sky Tables", [s(40, coins=4), tt(angle=18, top=10), gap(7), tt(angle=18, top=10), s(40, checkpoint=True),
-                             R(), gap(7), tt(top=10), gap(7), L(), s(40, heart=True), tt(angle=18, top=14, width=9),
+                             R(), big(8), tt(top=10), gap(7), L(), s(40, heart=True), tt(angle=18, top=14, width=9),
                              gap(7), tt(top=10), br(4), sl(3, width=12)]),
     (0, 20): ("Hammer Jumps", [s(40, coins=4), tt(top=12), (hammers, dict(n=2)), gap(7), s(30, checkpoint=True),
                                tt(angle=18, top=10), R(), gap(7), tt(top=10, width=8), (narrow, dict(length=60, width=7)),
                                gap(7), L(), s(40), tt(angle=18, top=12), gap(7), tt(top=10), br(4)]),
-    (0, 21): ("Stunt Master", [s(40, coins=4), gap(7), tt(angle=18, top=10), gap(7), R(), s(30, checkpoint=True),
+    (0, 21): ("Stunt Master", [s(40, coins=4), big(9), tt(angle=18, top=10), gap(7), R(), s(30, checkpoint=True),
                                tt(top=10, width=8), gap(7), L(), (cpchain, dict(n=2)), tt(angle=18, top=10), gap(7),
                                tt(top=10), R(), s(40, heart=True), gap(7), tt(angle=18, top=10), gap(7), tt(top=10), br(4), sl(3, width=12)]),
 }
