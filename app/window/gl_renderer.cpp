@@ -18,8 +18,6 @@ void set_color(const engine::Color& c, float alpha_scale = 1) {
 
 void GlRenderer::draw(const view::DrawList& list, const view::PointerInput& pointer, int width, int height,
                       const std::string& corner_note) {
-  // The sun's view of the car, in a corner of the buffer the frame then clears.
-  shadow_map_.render(list, width, height, [this](const view::MeshItem& m) { draw_mesh(m, false); });
   // The bars around the canvas.
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, width, height);
@@ -41,6 +39,9 @@ void GlRenderer::draw(const view::DrawList& list, const view::PointerInput& poin
   }
   glDisable(GL_SCISSOR_TEST);
   text_.end_frame();
+  // The sun's view of the car for the next frame, sent off before the buffers are
+  // swapped, so it is drawn while this frame is shown.
+  shadow_map_.render(list, width, height, [this](const view::MeshItem& m) { draw_mesh(m, false); });
 }
 
 void GlRenderer::draw_scene(const view::DrawList& list, const view::Viewport& vp, int gl_y) {

@@ -22,6 +22,9 @@ class GlRenderer {
   // `corner_note` (the F3 frame rate) is shown small at the top left when not empty.
   void draw(const view::DrawList& list, const view::PointerInput& pointer, int width, int height,
             const std::string& corner_note = {});
+  // The sun's shadow map (on by default); off, the disc shadows show.
+  void use_shadow_map(bool on) { shadow_map_.enable(on); }
+  bool shadow_map_drawn() const { return shadow_map_.ready(); }
 
  private:
   void draw_scene(const view::DrawList& list, const view::Viewport& vp, int gl_y);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <SDL2/SDL_video.h>
+
 namespace app::window {
 namespace {
 
@@ -48,16 +50,65 @@ bool touches(const Box& b, Vec3 c, float r) {
   return dx * dx + dy * dy + dz * dz <= r * r;
 }
 
+// The framebuffer calls of GL 3.0 (and of its extension before it), looked up at run time.
+struct Framebuffers {
+  PFNGLGENFRAMEBUFFERSPROC gen = nullptr;
+  PFNGLDELETEFRAMEBUFFERSPROC remove = nullptr;
+  PFNGLBINDFRAMEBUFFERPROC bind = nullptr;
+  PFNGLFRAMEBUFFERTEXTURE2DPROC attach = nullptr;
+  PFNGLCHECKFRAMEBUFFERSTATUSPROC status = nullptr;
+  bool ok() const { return gen && remove && bind && attach && status; }
+};
+
+const Framebuffers& framebuffers() {
+  static const Framebuffers f = [] {
+    Framebuffers out;
+    auto look = [](const char* name, const char* ext) {
+      void* p = SDL_GL_GetProcAddress(name);
+      return p ? p : SDL_GL_GetProcAddress(ext);
+    };
+    out.gen = reinterpret_cast<PFNGLGENFRAMEBUFFERSPROC>(look("glGenFramebuffers", "glGenFramebuffersEXT"));
+    out.remove = reinterpret_cast<PFNGLDELETEFRAMEBUFFERSPROC>(look("glDeleteFramebuffers", "glDeleteFramebuffersEXT"));
+    out.bind = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(look("glBindFramebuffer", "glBindFramebufferEXT"));
+    out.attach =
+        reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DPROC>(look("glFramebufferTexture2D", "glFramebufferTexture2DEXT"));
+    out.status =
+        reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(look("glCheckFramebufferStatus", "glCheckFramebufferStatusEXT"));
+    return out;
+  }();
+  return f;
+}
+
 }  // namespace
 
 ShadowMap::~ShadowMap() {
+  if (framebuffer_) framebuffers().remove(1, &framebuffer_);
   if (texture_) glDeleteTextures(1, &texture_);
+}
+
+bool ShadowMap::framebuffer_ready() {
+  if (framebuffer_tried_) return framebuffer_ != 0;
+  framebuffer_tried_ = true;
+  const Framebuffers& f = framebuffers();
+  if (!f.ok()) return false;
+  f.gen(1, &framebuffer_);
+  f.bind(GL_FRAMEBUFFER, framebuffer_);
+  f.attach(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  const bool complete = f.status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  f.bind(GL_FRAMEBUFFER, 0);
+  if (!complete) {
+    f.remove(1, &framebuffer_);
+    framebuffer_ = 0;
+  }
+  return framebuffer_ != 0;
 }
 
 bool ShadowMap::render(const view::DrawList& list, int width, int height,
                        const std::function<void(const view::MeshItem&)>& draw) {
   ready_ = false;
-  if (!list.shadow_focus || !list.camera.from_scene) return false;
+  if (!enabled_ || !list.shadow_focus || !list.camera.from_scene) return false;
   int size = kMapSize;
   while (size > width || size > height) size /= 2;
   if (size < kSmallestMap) return false;
@@ -81,12 +132,15 @@ bool ShadowMap::render(const view::DrawList& list, int width, int height,
   }
 
   const Vec3 focus = *list.shadow_focus, sun = view::kTowardsSun.normalized();
+  focus_ = focus;
   const view::Mat4 sun_view = view::view_matrix(focus + sun * kSunDistance, engine::Quat::look_rotation(-sun));
   const view::Mat4 sun_projection = view::orthographic(view::kShadowMapHalf, 1, 1, kDepth);
   const view::Mat4 to_texture = view::Mat4::translation({0.5f, 0.5f, 0.5f}) * view::Mat4::scaling({0.5f, 0.5f, 0.5f});
   light_ = to_texture * sun_projection * sun_view;
 
-  // The map is drawn in the back buffer's corner, which the frame then clears.
+  const bool own_buffer = framebuffer_ready();
+  if (own_buffer) framebuffers().bind(GL_FRAMEBUFFER, framebuffer_);
+  // Else the map is drawn in the back buffer's corner, only its depth.
   glViewport(0, 0, size, size);
   glEnable(GL_SCISSOR_TEST);
   glScissor(0, 0, size, size);
@@ -109,7 +163,12 @@ bool ShadowMap::render(const view::DrawList& list, int width, int height,
       draw(m);
       any = true;
     }
-  if (any) {
+  if (own_buffer) {
+    framebuffers().bind(GL_FRAMEBUFFER, 0);
+    // Sent off now, so it is drawn while the frame is shown rather than when the next
+    // frame first looks it up.
+    glFlush();
+  } else if (any) {
     glBindTexture(GL_TEXTURE_2D, texture_);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size, size);
   }
@@ -156,10 +215,12 @@ void ShadowMap::receive(const view::DrawList& list, const view::Mat4& camera_vie
 
   // Texture coordinates from the world position, through eye space: the planes are
   // given while the camera's view is the model-view matrix.
+  // The map was drawn a frame ago: the car's shadow moves on with the car.
+  const view::Mat4 light = light_ * view::Mat4::translation(focus_ - *list.shadow_focus);
   const GLenum coords[4] = {GL_S, GL_T, GL_R, GL_Q};
   const GLenum gens[4] = {GL_TEXTURE_GEN_S, GL_TEXTURE_GEN_T, GL_TEXTURE_GEN_R, GL_TEXTURE_GEN_Q};
   for (int i = 0; i < 4; ++i) {
-    const GLfloat plane[4] = {light_.at(i, 0), light_.at(i, 1), light_.at(i, 2), light_.at(i, 3)};
+    const GLfloat plane[4] = {light.at(i, 0), light.at(i, 1), light.at(i, 2), light.at(i, 3)};
     glTexGeni(coords[i], GL_TEXTURE_GEN_MODE, GL_EYE_LINEAR);
     glTexGenfv(coords[i], GL_EYE_PLANE, plane);
     glEnable(gens[i]);
@@ -173,6 +234,13 @@ void ShadowMap::receive(const view::DrawList& list, const view::Mat4& camera_vie
   glDepthMask(GL_FALSE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1, -4);
+  // And of the receivers only what lies over the box's ground plan (planes given in
+  // the world, through the camera's view like the texture's).
+  const GLdouble sides[4][4] = {{1, 0, 0, -box.lo.x}, {-1, 0, 0, box.hi.x}, {0, 0, 1, -box.lo.z}, {0, 0, -1, box.hi.z}};
+  for (int i = 0; i < 4; ++i) {
+    glClipPlane(GL_CLIP_PLANE0 + static_cast<GLenum>(i), sides[i]);
+    glEnable(GL_CLIP_PLANE0 + static_cast<GLenum>(i));
+  }
   glColor4f(0, 0, 0, kShade);
   for (const view::MeshItem& m : list.meshes) {
     if (m.casts_shadow || m.color.a < 1) continue;
@@ -180,6 +248,7 @@ void ShadowMap::receive(const view::DrawList& list, const view::Mat4& camera_vie
     const float reach = reach_of(m, centre);
     if (touches(box, centre, reach)) draw(m);
   }
+  for (int i = 0; i < 4; ++i) glDisable(GL_CLIP_PLANE0 + static_cast<GLenum>(i));
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDepthMask(GL_TRUE);
   glDisable(GL_TEXTURE_2D);
