@@ -11,8 +11,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/car_levels/GamePlayUI.h"
+#include "game/car_levels/trackcamani.h"
+#include "game/car_levels/trackcamani2.h"
 #include "game/menu/Profile_Chnage.h"
 #include "app/bot/driver_bot.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/store/prefs_store.h"
 #include "engine/physics/rigidbody.h"
@@ -46,6 +50,7 @@ MeshItem mesh_item(const engine::MeshRenderer& r) {
   m.shape = r.shape;
   m.color = r.color;
   m.material = &r.material;
+  m.owner = &r.game_object();
   Mat4 placement = model_matrix(t.position(), t.rotation(), t.lossy_scale());
   if (r.shape == engine::Primitive::Mesh) {
     // A mesh's vertices are already in the object's units; only the offset applies.
@@ -59,6 +64,12 @@ MeshItem mesh_item(const engine::MeshRenderer& r) {
     if (r.shape == engine::Primitive::Cylinder && r.material == "tyre")
       m.model = m.model * Mat4::rotation(engine::Quat::axis_angle({0, 0, 1}, 90));
   }
+  if (r.material == "checkpoint" || r.material == "finish")
+    if (const engine::GameObject* marked = r.game_object().parent())
+      if (const auto* box = marked->get_component<engine::BoxCollider>()) {
+        m.marks = marked;
+        m.marked_height = box->size.y * marked->transform().lossy_scale().y;
+      }
   return m;
 }
 
@@ -158,6 +169,52 @@ bool is_known_widget(const engine::Widget& w) {
          dynamic_cast<const platform::DriveButton*>(&w);
 }
 
+// The moment between a level coming up and its intro taking the screen (the intro waits
+// half a second before it hides the driving buttons).
+template <class Intro>
+bool intro_due(const engine::World& world) {
+  for (const Intro* i : world.find_objects_of_type<Intro>())
+    if (i->is_active_and_enabled() && i->is_invoking("set")) return true;
+  return false;
+}
+
+UiItem film_bars() {
+  UiItem bars;
+  bars.rect = {0, 0, kCanvasWidth, kCanvasHeight};
+  bars.sprite = "intro_frame";
+  bars.picture = picture(bars.sprite);
+  bars.color = bars.picture.color;
+  return bars;
+}
+
+bool path_intro_flying(const engine::World& world) {
+  for (const game::trackcamani2* i : world.find_objects_of_type<game::trackcamani2>())
+    if (i->is_active_and_enabled()) return true;
+  return false;
+}
+
+bool within(const engine::GameObject& o, const engine::GameObject& root) {
+  for (const engine::GameObject* p = &o; p; p = p->parent())
+    if (p == &root) return true;
+  return false;
+}
+
+// The level's own intro flight is filmed like the three-camera one: the film bars over
+// the picture with the set's caption (the intro switched it on), and the skip button
+// over the bars where it shows.
+void add_path_intro_frame(const engine::World& world, const std::vector<engine::Widget*>& widgets,
+                          std::vector<UiItem>& ui) {
+  ui.push_back(film_bars());
+  const game::GamePlayUI* game_ui = game::GamePlayUI::inst.get();
+  if (!game_ui) return;
+  for (const game::GamePlayUI::ObjRef* caption : {&game_ui->Stuntstxt_startview, &game_ui->Deadlytxt_startview})
+    if (const engine::GameObject* o = caption->get(); o && o->active_self())
+      if (const auto* t = o->get_component<engine::Text>()) ui.push_back(ui_item(world, *t));
+  if (const engine::GameObject* skip = game_ui->skip.get())
+    for (const engine::Widget* w : widgets)
+      if (within(w->game_object(), *skip)) ui.push_back(ui_item(world, *w));
+}
+
 }  // namespace
 
 Mat4 CameraView::projection(float aspect) const {
@@ -210,9 +267,18 @@ DrawList build_draw_list(const engine::World& world) {
     }
   if (const platform::ColorGrading* g = grading_on(world))
     for (MeshItem& m : list.meshes) m.color = graded(m.color, *g);
-  add_world_labels(world, list.camera, list.ui);
-  for (engine::Widget* w : widgets_back_to_front(world)) list.ui.push_back(ui_item(world, *w));
-  list.gauges = read_gauges(world, list.ui);
+  list.gates = gates_of(list.meshes);
+  if (intro_due<game::trackcamani>(world) || intro_due<game::trackcamani2>(world)) {
+    // The intro's film bars show from the level's first frame, not the driving buttons
+    // that it is about to hide.
+    list.ui.push_back(film_bars());
+  } else {
+    add_world_labels(world, list.camera, list.ui);
+    const std::vector<engine::Widget*> widgets = widgets_back_to_front(world);
+    for (engine::Widget* w : widgets) list.ui.push_back(ui_item(world, *w));
+    list.gauges = read_gauges(world, list.ui);
+    if (path_intro_flying(world)) add_path_intro_frame(world, widgets, list.ui);
+  }
   // Adverts sit over the game, as the phone's ads SDK draws them: banners as strips,
   // a full-screen advert as a card over everything.
   if (const auto* sdk = world.service<platform::MobileAds>()) {
@@ -226,7 +292,7 @@ DrawList build_draw_list(const engine::World& world) {
 namespace {
 
 // The shadow of one body on the first thing under it that is not the body itself.
-void add_shadow(engine::World& world, const engine::GameObject& body, float size, DrawList& list) {
+void add_shadow(engine::World& world, const engine::GameObject& body, float size, DrawList& list, bool mapped) {
   const engine::Vec3 p = body.transform().position();
   const engine::Rigidbody* own = body.get_component<engine::Rigidbody>();
   for (const engine::RaycastHit& hit : world.physics().raycast_all({p.x, p.y + 1, p.z}, {0, -1, 0}, 60,
@@ -239,6 +305,7 @@ void add_shadow(engine::World& world, const engine::GameObject& body, float size
     s.normal = hit.normal;
     s.radius = size + height * 0.05f;
     s.darkness = std::clamp(0.55f - height * 0.02f, 0.12f, 0.55f);
+    s.mapped = mapped;
     list.shadows.push_back(s);
     return;
   }
@@ -249,9 +316,25 @@ constexpr float kShadowReach = 80;
 
 }  // namespace
 
+bool part_of(const engine::GameObject* o, const std::vector<const engine::GameObject*>& bodies) {
+  for (; o; o = o->parent())
+    if (std::find(bodies.begin(), bodies.end(), o) != bodies.end()) return true;
+  return false;
+}
+
 void add_shadows(engine::World& world, DrawList& list) {
   const platform::VehicleController* car = bot::active_car(world);
-  if (car && car->game_object().active_in_hierarchy()) add_shadow(world, car->game_object(), 1.8f, list);
+  std::vector<const engine::GameObject*> casters;
+  if (car && car->game_object().active_in_hierarchy()) {
+    list.shadow_focus = car->game_object().transform().position();
+    casters.push_back(&car->game_object());
+    add_shadow(world, car->game_object(), 1.8f, list, true);
+  }
+  auto in_map = [&](engine::Vec3 p) {
+    if (!list.shadow_focus) return false;
+    const engine::Vec3 d = p - *list.shadow_focus;
+    return std::max({std::fabs(d.x), std::fabs(d.y), std::fabs(d.z)}) < kShadowMapHalf * 0.8f;
+  };
   // The props the car knocks about: barrels, balls, bottles.
   for (const engine::Rigidbody* body : world.find_objects_of_type<engine::Rigidbody>()) {
     const engine::GameObject& o = body->game_object();
@@ -261,8 +344,38 @@ void add_shadows(engine::World& world, DrawList& list) {
     if (d.x * d.x + d.y * d.y + d.z * d.z > kShadowReach * kShadowReach) continue;
     const auto* look = o.get_component<engine::MeshRenderer>();
     const float size = look ? std::max(0.3f, std::max(look->size.x, look->size.z) * 0.6f) : 0.6f;
-    add_shadow(world, o, size, list);
+    const bool mapped = in_map(o.transform().position());
+    if (mapped) casters.push_back(&o);
+    add_shadow(world, o, size, list, mapped);
   }
+  for (MeshItem& m : list.meshes) m.casts_shadow = part_of(m.owner, casters);
+}
+
+std::vector<Gate> gates_of(const std::vector<MeshItem>& meshes) {
+  std::vector<Gate> out;
+  constexpr engine::Color kWhite{0.95f, 0.95f, 0.95f, 1};
+  for (std::size_t i = 0; i < meshes.size(); ++i) {
+    const MeshItem& m = meshes[i];
+    if (!m.marks || !m.material) continue;
+    const engine::Vec3 centre = m.model.transform_point({0, 0, 0});
+    if (m.shape == engine::Primitive::Box) {
+      // A beam over the road (the finish's banner, a chained checkpoint's arch) at the
+      // top of the box it marks: the posts go down to the box's bottom.
+      const engine::Vec3 half = m.model.transform_point({0.5f, 0, 0}) - centre;
+      Gate g{centre - half, centre + half, m.marked_height, m.color, kWhite, *m.material == "finish"};
+      if (g.checkered) g.paint = {0.85f, 0.1f, 0.1f, 1};
+      out.push_back(g);
+    } else if (m.shape == engine::Primitive::Cylinder && i + 1 < meshes.size() && meshes[i + 1].marks == m.marks &&
+               meshes[i + 1].shape == engine::Primitive::Cylinder) {
+      // A checkpoint's two flags become the posts of one gate.
+      const engine::Vec3 top_a = m.model.transform_point({0, 0.5f, 0});
+      const engine::Vec3 top_b = meshes[i + 1].model.transform_point({0, 0.5f, 0});
+      const float height = top_a.y - m.model.transform_point({0, -0.5f, 0}).y;
+      out.push_back({top_a, top_b, height, m.color, kWhite, false});
+      ++i;
+    }
+  }
+  return out;
 }
 
 engine::Color sprite_tint(const std::string& sprite) {

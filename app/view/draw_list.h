@@ -47,6 +47,12 @@ struct MeshItem {
   // Primitive::Mesh only.
   const std::vector<engine::Vec3>* vertices = nullptr;
   const std::vector<int>* triangles = nullptr;
+  // A checkpoint's or the finish's mark: the object it marks, and the height of that
+  // object's trigger box (the mark's gate stands that high).
+  const engine::GameObject* marks = nullptr;
+  float marked_height = 0;
+  const engine::GameObject* owner = nullptr;  // the object it is drawn for
+  bool casts_shadow = false;  // into the shadow map (the car, the props near it)
 };
 
 enum class WidgetKind { Image, Text, Field, Button, Slider };
@@ -73,6 +79,21 @@ struct Shadow {
   engine::Vec3 point, normal{0, 1, 0};
   float radius = 1.5f;
   float darkness = 0.5f;
+  bool mapped = false;  // its body casts into the shadow map: the disc is for when there is none
+};
+
+// The sun's shadow map covers this far round the car (metres from its middle to an edge).
+inline constexpr float kShadowMapHalf = 8;
+// Towards the sun, in the world (not of unit length).
+inline constexpr engine::Vec3 kTowardsSun{0.35f, 1.0f, -0.55f};
+
+// A checkpoint or the finish as a gate over the road: two posts from the ground up to a
+// beam between their tops, painted in bands (the finish in black and white squares).
+struct Gate {
+  engine::Vec3 left_top, right_top;
+  float height = 3;       // from the ground to the tops
+  engine::Color paint, stripe;
+  bool checkered = false;  // the finish's beam
 };
 
 struct DrawList {
@@ -81,7 +102,10 @@ struct DrawList {
   // The ground far below the tracks (none in scenes without a road).
   std::optional<float> ground_y;
   std::vector<Shadow> shadows;  // filled by add_shadows
+  // Where the shadow map is centred (the car being driven); none: no shadow map.
+  std::optional<engine::Vec3> shadow_focus;
   std::vector<MeshItem> meshes;
+  std::vector<Gate> gates;
   std::vector<UiItem> ui;  // back to front
   std::optional<Gauges> gauges;  // a car level's speedometer and nitro light
   // The text field the keyboard types into (set by the window), and whether its last
@@ -96,8 +120,12 @@ struct DrawList {
 DrawList build_draw_list(const engine::World& world);
 
 // The shadows of the car being driven and of the loose props near the camera on what
-// lies under them (a ray down through the physics world, so it needs the world itself).
+// lies under them (a ray down through the physics world, so it needs the world itself),
+// and which meshes cast into the shadow map round the car.
 void add_shadows(engine::World& world, DrawList& list);
+
+// The gates of the checkpoints and the finish, from their marks among `list.meshes`.
+std::vector<Gate> gates_of(const std::vector<MeshItem>& meshes);
 
 // How far below the lowest road the ground lies.
 inline constexpr float kGroundBelowRoad = 40;

@@ -30,7 +30,7 @@ void GlRenderer::draw(const view::DrawList& list, const view::PointerInput& poin
   glViewport(vp.x, height - vp.y - vp.height, vp.width, vp.height);
   glScissor(vp.x, height - vp.y - vp.height, vp.width, vp.height);
   glEnable(GL_SCISSOR_TEST);
-  draw_scene(list, vp);
+  draw_scene(list, vp, height - vp.y - vp.height);
   draw_ui(list, pointer, vp);
   if (!corner_note.empty()) {
     const float ppu = static_cast<float>(vp.width) / view::kCanvasWidth;
@@ -39,9 +39,12 @@ void GlRenderer::draw(const view::DrawList& list, const view::PointerInput& poin
   }
   glDisable(GL_SCISSOR_TEST);
   text_.end_frame();
+  // The sun's view of the car for the next frame, sent off before the buffers are
+  // swapped, so it is drawn while this frame is shown.
+  shadow_map_.render(list, width, height, [this](const view::MeshItem& m) { draw_mesh(m, false); });
 }
 
-void GlRenderer::draw_scene(const view::DrawList& list, const view::Viewport& vp) {
+void GlRenderer::draw_scene(const view::DrawList& list, const view::Viewport& vp, int gl_y) {
   // A scene without a camera shows the plain dark of an empty view; one with a camera
   // looks out into its sky, cleared to the horizon's colour.
   const view::Environment& env = list.environment;
@@ -60,10 +63,11 @@ void GlRenderer::draw_scene(const view::DrawList& list, const view::Viewport& vp
   scene_.sky(env);
 
   const float aspect = static_cast<float>(vp.width) / static_cast<float>(vp.height);
+  const view::Mat4 projection = list.camera.projection(aspect), camera_view = list.camera.view();
   glMatrixMode(GL_PROJECTION);
-  glLoadMatrixf(list.camera.projection(aspect).m.data());
+  glLoadMatrixf(projection.m.data());
   glMatrixMode(GL_MODELVIEW);
-  glLoadMatrixf(list.camera.view().m.data());
+  glLoadMatrixf(camera_view.m.data());
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -74,7 +78,9 @@ void GlRenderer::draw_scene(const view::DrawList& list, const view::Viewport& vp
   glEnable(GL_NORMALIZE);  // objects are scaled
   glEnable(GL_COLOR_MATERIAL);
   glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
-  glShadeModel(GL_FLAT);
+  // Light worked out at every corner and blended across the face: round shapes look
+  // round, and flat faces (whose corners share the face's normal) stay flat.
+  glShadeModel(GL_SMOOTH);
   scene_.light(env);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -91,9 +97,14 @@ void GlRenderer::draw_scene(const view::DrawList& list, const view::Viewport& vp
     draw_mesh(m);
   }
   glDisable(GL_BLEND);
+  scene_.gates(list);
+  shadow_map_.receive(list, projection * camera_view, vp.x, gl_y, vp.width, vp.height,
+                      [this](const view::MeshItem& m) { draw_mesh(m, false); });
+  glDisable(GL_BLEND);
   scene_.ground(env, list);
   glEnable(GL_BLEND);
-  scene_.shadows(list);
+  // Disc shadows where the sun's map does not reach (or there is none).
+  scene_.shadows(list, shadow_map_.ready());
 
   glDisable(GL_FOG);
   glDisable(GL_LIGHTING);
@@ -101,8 +112,8 @@ void GlRenderer::draw_scene(const view::DrawList& list, const view::Viewport& vp
   glDisable(GL_DEPTH_TEST);
 }
 
-void GlRenderer::draw_mesh(const view::MeshItem& m) {
-  const std::vector<view::FlatTriangle>* tris = &view::primitive_mesh(m.shape);
+void GlRenderer::draw_mesh(const view::MeshItem& m, bool paint) {
+  const std::vector<view::ShadedTriangle>* tris = &view::primitive_mesh(m.shape);
   if (m.shape == engine::Primitive::Mesh) {
     if (!m.vertices || !m.triangles) return;
     view::mesh_triangles(*m.vertices, *m.triangles, scratch_);
@@ -111,16 +122,18 @@ void GlRenderer::draw_mesh(const view::MeshItem& m) {
   if (tris->empty()) return;
   glPushMatrix();
   glMultMatrixf(m.model.m.data());
-  set_color(m.color);
+  if (paint) set_color(m.color);
   glBegin(GL_TRIANGLES);
-  for (const view::FlatTriangle& t : *tris) {
-    glNormal3f(t.normal.x, t.normal.y, t.normal.z);
+  for (const view::ShadedTriangle& t : *tris) {
+    glNormal3f(t.na.x, t.na.y, t.na.z);
     glVertex3f(t.a.x, t.a.y, t.a.z);
+    glNormal3f(t.nb.x, t.nb.y, t.nb.z);
     glVertex3f(t.b.x, t.b.y, t.b.z);
+    glNormal3f(t.nc.x, t.nc.y, t.nc.z);
     glVertex3f(t.c.x, t.c.y, t.c.z);
   }
   glEnd();
-  scene_.markings(m);
+  if (paint) scene_.markings(m);
   glPopMatrix();
 }
 

@@ -34,7 +34,7 @@ void ScenePainter::sky(const view::Environment& e) {
 void ScenePainter::light(const view::Environment& e) {
   // One sun, high and a little behind the usual camera; given in world space, so it is
   // set after the view matrix.
-  const GLfloat towards_sun[4] = {0.35f, 1.0f, -0.55f, 0};
+  const GLfloat towards_sun[4] = {view::kTowardsSun.x, view::kTowardsSun.y, view::kTowardsSun.z, 0};
   const GLfloat ambient[4] = {e.ambient.r, e.ambient.g, e.ambient.b, 1};
   const GLfloat diffuse[4] = {e.sun.r, e.sun.g, e.sun.b, 1};
   const GLfloat none[4] = {0, 0, 0, 1};
@@ -153,12 +153,82 @@ void ScenePainter::hub(const view::MeshItem&) {
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void ScenePainter::shadows(const view::DrawList& list) {
+namespace {
+
+engine::Vec3 along(engine::Vec3 o, engine::Vec3 d, float t) { return {o.x + d.x * t, o.y + d.y * t, o.z + d.z * t}; }
+
+// A box from `from` to `from + axis * length` with a square section `thick` across,
+// in bands of `band` metres that take turns between two colours; `rows` > 1 checks each
+// band across its height as well (a chequered board).
+void banded_bar(engine::Vec3 from, engine::Vec3 axis, float length, engine::Vec3 side, engine::Vec3 up, float thick,
+                float tall, float band, const engine::Color& a, const engine::Color& b, int rows = 1) {
+  const int bands = std::max(1, static_cast<int>(std::lround(length / band)));
+  const float step = length / static_cast<float>(bands), row = tall / static_cast<float>(rows);
+  const engine::Vec3 s = side * (thick / 2);
+  glBegin(GL_QUADS);
+  for (int i = 0; i < bands; ++i)
+    for (int r = 0; r < rows; ++r) {
+      const engine::Color& c = (i + r) % 2 == 0 ? a : b;
+      glColor4f(c.r, c.g, c.b, 1);
+      const engine::Vec3 p0 = along(along(from, axis, step * static_cast<float>(i)), up, row * static_cast<float>(r) - tall / 2);
+      const engine::Vec3 p1 = along(p0, axis, step), q0 = along(p0, up, row), q1 = along(p1, up, row);
+      for (float f : {-1.f, 1.f}) {  // the two broad faces
+        glNormal3f(side.x * f, side.y * f, side.z * f);
+        const engine::Vec3 o = s * f;
+        glVertex3f(p0.x + o.x, p0.y + o.y, p0.z + o.z);
+        glVertex3f(p1.x + o.x, p1.y + o.y, p1.z + o.z);
+        glVertex3f(q1.x + o.x, q1.y + o.y, q1.z + o.z);
+        glVertex3f(q0.x + o.x, q0.y + o.y, q0.z + o.z);
+      }
+      for (const bool top : {false, true}) {  // the bottom and top faces of the outer rows
+        if (top ? r != rows - 1 : r != 0) continue;
+        const engine::Vec3 e0 = top ? q0 : p0, e1 = top ? q1 : p1;
+        const float f = top ? 1.f : -1.f;
+        glNormal3f(up.x * f, up.y * f, up.z * f);
+        glVertex3f(e0.x - s.x, e0.y - s.y, e0.z - s.z);
+        glVertex3f(e1.x - s.x, e1.y - s.y, e1.z - s.z);
+        glVertex3f(e1.x + s.x, e1.y + s.y, e1.z + s.z);
+        glVertex3f(e0.x + s.x, e0.y + s.y, e0.z + s.z);
+      }
+    }
+  glEnd();
+}
+
+}  // namespace
+
+void ScenePainter::gates(const view::DrawList& list) {
+  for (const view::Gate& g : list.gates) {
+    engine::Vec3 span = g.right_top - g.left_top;
+    const float width = std::sqrt(span.x * span.x + span.y * span.y + span.z * span.z);
+    if (width <= 0.01f || g.height <= 0) continue;
+    span = span / width;
+    const engine::Vec3 up(0, 1, 0);
+    // Across the road: the way the car drives through the gate.
+    engine::Vec3 through(span.z, 0, -span.x);
+    const float tl = std::sqrt(through.x * through.x + through.z * through.z);
+    if (tl <= 0) continue;
+    through = through / tl;
+    const float post = 0.45f, beam = g.checkered ? 1.2f : 0.7f;
+    // Posts in bands half a metre tall, from the ground to the beam.
+    for (const engine::Vec3& top : {g.left_top, g.right_top}) {
+      const engine::Vec3 foot(top.x, top.y - g.height, top.z);
+      banded_bar(foot, up, g.height + beam / 2, through, span, post, post, 0.5f, g.paint,
+                 g.stripe);
+    }
+    // The beam between the tops, a little wider than the posts stand apart.
+    banded_bar(along(g.left_top, span, -post / 2), span, width + post, through, up, 0.35f, beam,
+               g.checkered ? beam / 2 : 1.0f, g.checkered ? engine::Color{0.08f, 0.08f, 0.08f, 1} : g.paint, g.stripe,
+               g.checkered ? 2 : 1);
+  }
+}
+
+void ScenePainter::shadows(const view::DrawList& list, bool skip_mapped) {
   if (list.shadows.empty()) return;
   // Soft dark discs on the surface under the car, drawn just above it.
   glDisable(GL_LIGHTING);
   glDepthMask(GL_FALSE);
   for (const view::Shadow& s : list.shadows) {
+    if (skip_mapped && s.mapped) continue;
     engine::Vec3 n = s.normal;
     // Two directions in the surface.
     engine::Vec3 a = std::abs(n.y) < 0.9f ? engine::Vec3(0, 1, 0) : engine::Vec3(1, 0, 0);

@@ -21,6 +21,7 @@
 #include "app/view/draw_list.h"
 #include "app/view/back_key.h"
 #include "app/view/drive_keys.h"
+#include "app/view/shadow_guard.h"
 #include "app/view/fly_camera.h"
 #include "app/view/pointer.h"
 #include "app/view/text_entry.h"
@@ -145,6 +146,10 @@ class WindowGame {
           if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) screenshot_key_ = true;
           if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) set_fullscreen(!fullscreen_);
           if (e.key.keysym.sym == SDLK_F3 && !e.key.repeat) show_fps_ = !show_fps_;
+          if (e.key.keysym.sym == SDLK_F4 && !e.key.repeat) {
+            shadows_.toggle();
+            renderer_.use_shadow_map(shadows_.on());
+          }
           if (e.key.keysym.sym == SDLK_BACKSPACE) typing_.backspace();
           if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) typing_.enter();
           drive_key(world, e.key.keysym.sym, true);
@@ -238,7 +243,12 @@ class WindowGame {
     fps_seconds_ += dt;
     ++fps_frames_;
     if (fps_seconds_ < 0.5) return;
-    fps_text_ = std::to_string(static_cast<int>(std::lround(fps_frames_ / fps_seconds_))) + " fps";
+    const double fps = fps_frames_ / fps_seconds_;
+    fps_text_ = std::to_string(static_cast<int>(std::lround(fps))) + " fps";
+    if (shadows_.count(fps, renderer_.shadow_map_drawn())) {
+      renderer_.use_shadow_map(false);
+      engine::console().log("window: the shadow map is off, the frame rate fell under 60 with it (F4 turns it on)");
+    }
     fps_seconds_ = 0;
     fps_frames_ = 0;
   }
@@ -325,6 +335,7 @@ class WindowGame {
   bool in_background_ = false;
   bool fullscreen_ = false;
   bool show_fps_ = false;
+  view::ShadowGuard shadows_;
   std::string fps_text_;
   double fps_seconds_ = 0;
   int fps_frames_ = 0;

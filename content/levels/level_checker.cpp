@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/levels/piece_kinds.h"
+#include "content/levels/route_shortcuts.h"
 #include "engine/math/quat.h"
 #include "game/car_levels/track_tags.h"
 
@@ -63,12 +64,6 @@ OnLine on_line(const std::vector<RoutePoint>& route, engine::Vec3 p) {
   return best;
 }
 
-std::string object_of(const LevelInfo& level, const Piece& p) {
-  for (std::size_t i = 0; i < level.pieces.size(); ++i)
-    if (&level.pieces[i] == &p) return "pieces[" + std::to_string(i) + "] \"" + p.name + "\"";
-  return "\"" + p.name + "\"";
-}
-
 // A car that leaves the road anywhere falls into a fail zone: every piece of ground,
 // and the ground plan kFailMargin around it, lies over one that is lower than it.
 // Points every few metres of the widened box stand for all of it.
@@ -100,7 +95,15 @@ bool is_checkpoint(const Piece& p) { return p.kind == PieceKind::Checkpoint || p
 
 std::string metres(float m) { return std::to_string(static_cast<int>(std::lround(m))) + " m"; }
 
+std::string object_of(const LevelInfo& level, const Piece& p) { return piece_object(level, p); }
+
 }  // namespace
+
+std::string piece_object(const LevelInfo& level, const Piece& p) {
+  for (std::size_t i = 0; i < level.pieces.size(); ++i)
+    if (&level.pieces[i] == &p) return "pieces[" + std::to_string(i) + "] \"" + p.name + "\"";
+  return "\"" + p.name + "\"";
+}
 
 bool check_cpgetter_next(const LevelInfo& level, const Piece& p, data::JsonReader& r, const std::string& obj) {
   if (p.next.empty()) return true;
@@ -166,6 +169,8 @@ void check_level(const LevelInfo& level, data::JsonReader& r) {
     if (at.along > at_finish.along)
       return r.fail(object_of(level, p), "at", "after the finish along the route: it cannot be reached");
   }
+  // Nor is it reached by jumping from one stretch onto another further along.
+  check_no_shortcut(level, r);
 }
 
 }  // namespace content::levels

@@ -9,25 +9,19 @@ namespace content::levels::pieces {
 using engine::GameObject;
 using engine::World;
 
-void build_surface(World& w, GameObject& root, const Piece& p);  // roads and ramps
-void build_zone(World& w, GameObject& root, const Piece& p);
-void build_obstacle(World& w, GameObject& root, const Piece& p);
-void build_prop(World& w, GameObject& root, const Piece& p);
-void build_coin(World& w, GameObject& root, const Piece& p);
-void build_star(World& w, GameObject& root, const Piece& p);
-void build_magnet(World& w, GameObject& root, const Piece& p);
-void build_heart(World& w, GameObject& root, const Piece& p);
-void build_checkpoint(World& w, GameObject& root, const Piece& p);  // checkpoints and reset zones
-void build_cpgetter(World& w, GameObject& root, const Piece& p);
-void build_hammer(World& w, GameObject& root, const Piece& p);
-void build_explosive_barrel(World& w, GameObject& root, const Piece& p);
-void build_deco_car(World& w, GameObject& root, const Piece& p);
-void build_rotator(World& w, GameObject& root, const Piece& p);
-void build_spinner(World& w, GameObject& root, const Piece& p);
-void build_finish(World& w, GameObject& root, const Piece& p);
-void build_start(World& w, GameObject& root, const Piece& p);
-void build_walkup(World& w, GameObject& root, const Piece& p);
-void build_fail_zone(World& w, GameObject& root, const Piece& p);
-void build_intro(World& w, GameObject& root, const Piece& p);
+// Every builder has this one signature: it builds piece `p` under the level's `root`.
+using Builder = void(World& w, GameObject& root, const Piece& p);
+
+Builder build_surface;     // roads and ramps
+Builder build_zone;
+Builder build_obstacle;
+Builder build_prop;
+Builder build_coin, build_star, build_magnet, build_heart;
+Builder build_checkpoint;  // checkpoints and reset zones
+Builder build_cpgetter;
+Builder build_hammer, build_explosive_barrel;
+Builder build_deco_car, build_rotator, build_spinner;
+Builder build_finish, build_start, build_walkup, build_fail_zone;
+Builder build_intro;
 
 }  // namespace content::levels::pieces

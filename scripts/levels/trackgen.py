@@ -24,7 +24,10 @@ def r3(v):
 
 
 class Track:
-    """A cursor that walks the track: where the road goes on, which way, how wide."""
+    """A cursor that walks the track: where the road goes on, which way, how wide.
+    `mode` is the level set, whose scenery the segments lay: the stunt set's boards by
+    the jumps and rings over the gaps, the deadly set's barrier rails, the third set's
+    parked cars and signs."""
 
     def __init__(self, mode, title, width=12.0):
         self.mode = mode
@@ -93,8 +96,15 @@ class Track:
 # ---- segments: each lays its pieces and line from the cursor and moves it on --------
 
 def straight(t, length, speed=55, coins=0, lateral=0.0, star=False, heart=False, magnet=False,
-             checkpoint=False, reset=False, zones=(), nitro=False, deco=False):
+             checkpoint=False, reset=False, zones=(), nitro=False, deco=None):
     t.road(length)
+    # Each set's own scenery: the deadly set's straights run between barrier rails, the
+    # third set's are lined with parked cars and turning signs.
+    if t.mode == 1 and length >= 30:
+        for side in (-1, 1):
+            t.add("obstacle", length / 2, side * (t.width / 2 + 0.6), 0.5, size=[0.6, 1.0, length - 2], tag="Barrier")
+    if deco is None:
+        deco = t.mode == 2 and length >= 30
     if magnet:
         t.add("magnet", 8, lateral, 0.9, base="Magnet")
     if coins:
@@ -143,6 +153,10 @@ def table(t, angle=15.0, kick=12.0, top=14.0, speed=55, zones=("start_stunt", "E
     run = kick * math.cos(a)
     lead = 22.0
     t.road(lead)
+    if t.mode == 0:
+        # The stunt set's jumps are announced by a turning board beside the run-up.
+        t.add("spinner", lead - 6, (w / 2 + 3) * (1 if t.names.get("JumpSign", 0) % 2 else -1), 3, base="JumpSign",
+              size=[3.0, 1.2, 0.2], axes="y", speed=60)
     if zones[0]:
         t.zone(lead - 8, zones[0], width=w)
     t.line(lead - 12, speed)
@@ -152,8 +166,12 @@ def table(t, angle=15.0, kick=12.0, top=14.0, speed=55, zones=("start_stunt", "E
           rot=[-angle, t.h, 0], size=[w, 0.5, kick])
     t.line(run * 0.8, speed, y=hgt * 0.8)
     if gap:
-        # Nothing between the kicker's lip and the landing ramp but the fail floor.
+        # Nothing between the kicker's lip and the landing ramp but the fail floor; in the
+        # stunt set a gold ring circles high over it.
         land0 = run + gap
+        if t.mode == 0:
+            t.add("rotator", run + gap / 2, 4.0, hgt + 8, base="GapRing", turned=False,
+                  target=t.world(run + gap / 2, 0, hgt + 8), size=[1.2, 1.2, 1.2])
     else:
         t.add("road", run + top / 2, y=hgt / 2, base="Table", size=[w, hgt, top])
         if coins_on_top:
@@ -433,6 +451,11 @@ def gap(g, **k):
     return (table, dict(gap=g, speed=k.pop("speed", 62), **k))
 
 
+def big(g=9, **k):
+    """The stunt set's big air: a long, steep kicker over a wide gap, in slow motion."""
+    return (table, dict(gap=g, angle=20.0, kick=14.0, speed=k.pop("speed", 66), zones=("stunton", "stuntoff"), **k))
+
+
 def sl(n, **k):
     return (slalom, dict(n=n, **k))
 
@@ -480,7 +503,7 @@ LEVEL_SPECS = {
                                    gap(6), tt(top=24), br(4), sl(2, width=12)]),
     (0, 15): ("Hurdle Hop", [s(40, coins=4), tt(top=14), (slalom, dict(n=3, width=12)), s(30, checkpoint=True),
                              gap(6), R(), s(40), tt(top=10), gap(7), s(40, heart=True), tt(angle=18, top=16), br(2)]),
-    (0, 16): ("Wide Gaps", [s(40, coins=4), gap(6), s(30), gap(7), s(40, checkpoint=True), R(), s(40),
+    (0, 16): ("Wide Gaps", [s(40, coins=4), gap(6), s(30), big(8), s(40, checkpoint=True), R(), s(40),
                             gap(7, zones=("stunton", "stuntoff")), tt(top=12), L(), s(40, coins=4), gap(7), tt(top=30), br(4)]),
     (0, 17): ("Nitro Launch", [s(40, coins=4), tt(top=14), s(120, nitro=True, speed=90), s(40, checkpoint=True),
                                gap(7), tt(angle=18, top=14), R(), s(40), gap(7), tt(top=10), R(), s(40), gap(6), sl(3, width=12), br(4)]),
@@ -488,12 +511,12 @@ LEVEL_SPECS = {
                                 tt(top=16, zones=("stunton", "stuntoff")), L(), gap(7), s(30), L(), s(40, coins=4),
                                 tt(angle=18, top=12), gap(7), br(4), hm(2), sl(3, width=12)]),
     (0, 19): ("Sky Tables", [s(40, coins=4), tt(angle=18, top=10), gap(7), tt(angle=18, top=10), s(40, checkpoint=True),
-                             R(), gap(7), tt(top=10), gap(7), L(), s(40, heart=True), tt(angle=18, top=14, width=9),
+                             R(), big(8), tt(top=10), gap(7), L(), s(40, heart=True), tt(angle=18, top=14, width=9),
                              gap(7), tt(top=10), br(4), sl(3, width=12)]),
     (0, 20): ("Hammer Jumps", [s(40, coins=4), tt(top=12), (hammers, dict(n=2)), gap(7), s(30, checkpoint=True),
                                tt(angle=18, top=10), R(), gap(7), tt(top=10, width=8), (narrow, dict(length=60, width=7)),
                                gap(7), L(), s(40), tt(angle=18, top=12), gap(7), tt(top=10), br(4)]),
-    (0, 21): ("Stunt Master", [s(40, coins=4), gap(7), tt(angle=18, top=10), gap(7), R(), s(30, checkpoint=True),
+    (0, 21): ("Stunt Master", [s(40, coins=4), big(9), tt(angle=18, top=10), gap(7), R(), s(30, checkpoint=True),
                                tt(top=10, width=8), gap(7), L(), (cpchain, dict(n=2)), tt(angle=18, top=10), gap(7),
                                tt(top=10), R(), s(40, heart=True), gap(7), tt(angle=18, top=10), gap(7), tt(top=10), br(4), sl(3, width=12)]),
 }

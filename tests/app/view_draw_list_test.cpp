@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/view/draw_list.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -319,6 +320,48 @@ TEST(ViewDrawList, TyresAreDiscsFacingSideways) {
   EXPECT_TRUE(engine::near(model.transform_point({0, 0.5f, 0}), {-0.15f, 0, 0}, 1e-4f) ||
               engine::near(model.transform_point({0, 0.5f, 0}), {0.15f, 0, 0}, 1e-4f));
   EXPECT_NEAR(std::fabs(model.transform_point({0.5f, 0, 0}).y), 0.4f, 1e-4f) << "the round, 0.8 across";
+}
+
+// The finish's banner and a checkpoint's two flags stand as gates over the road: posts
+// from the bottom of the box they mark up to a beam; other meshes make none.
+TEST(ViewDrawList, CheckpointsAndTheFinishStandAsGates) {
+  TestWorld w;
+  auto marked = [&](const char* name, Vec3 at, Vec3 size) -> engine::GameObject& {
+    auto& o = w->create_object(name);
+    o.transform().set_position(at);
+    o.add_component<engine::BoxCollider>().size = size;
+    return o;
+  };
+  auto mark = [&](engine::GameObject& parent, const char* name, engine::Primitive shape, Vec3 at, Vec3 size,
+                  const char* material) {
+    auto& o = w->create_object(name, &parent);
+    o.transform().set_local_position(at);
+    auto& r = o.add_component<engine::MeshRenderer>();
+    r.shape = shape;
+    r.size = size;
+    r.material = material;
+  };
+  auto& finish = marked("Finish", {0, 2.5f, 300}, {12, 6, 2});
+  mark(finish, "Banner", engine::Primitive::Box, {0, 3, 0}, {12, 0.8f, 0.2f}, "finish");
+  auto& cp = marked("Checkpoint", {0, 1.5f, 90}, {10, 4, 1});
+  mark(cp, "FlagLeft", engine::Primitive::Cylinder, {-5, 0, 0}, {0.2f, 3, 0.2f}, "checkpoint");
+  mark(cp, "FlagRight", engine::Primitive::Cylinder, {5, 0, 0}, {0.2f, 3, 0.2f}, "checkpoint");
+  auto& road = w->create_object("Road");
+  road.add_component<engine::MeshRenderer>().material = "road";
+  road.add_component<engine::BoxCollider>();
+
+  const DrawList d = build_draw_list(w.world());
+  ASSERT_EQ(d.gates.size(), 2u);
+  const app::view::Gate& f = d.gates[0];
+  EXPECT_TRUE(engine::near(f.left_top, {-6, 5.5f, 300}, 1e-4f));
+  EXPECT_TRUE(engine::near(f.right_top, {6, 5.5f, 300}, 1e-4f));
+  EXPECT_FLOAT_EQ(f.height, 6) << "down to the bottom of the finish box, under the road's top";
+  EXPECT_TRUE(f.checkered);
+  const app::view::Gate& c = d.gates[1];
+  EXPECT_TRUE(engine::near(c.left_top, {-5, 3, 90}, 1e-4f));
+  EXPECT_TRUE(engine::near(c.right_top, {5, 3, 90}, 1e-4f));
+  EXPECT_FLOAT_EQ(c.height, 3);
+  EXPECT_FALSE(c.checkered);
 }
 
 }  // namespace

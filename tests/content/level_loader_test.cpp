@@ -32,6 +32,25 @@ std::string good_level(const std::string& extra_piece = "", const std::string& r
          route_end + R"(, "speed_kmh": 40, "brake": true}]})";
 }
 
+// A track out along +z, round a corner pad and back along -z to the finish: `back_x`
+// is where the way back runs (the way out is 12 wide at x = 0), `extra` adds pieces.
+std::string hairpin(float back_x, const std::string& extra = "", const std::string& checkpoint = "") {
+  const std::string bx = std::to_string(back_x), pad_x = std::to_string(back_x / 2),
+                    pad_w = std::to_string(back_x + 12);
+  return R"({"title": "Hairpin",
+  "pieces": [
+    {"kind": "road", "name": "Out", "at": [0, -0.25, 50], "size": [12, 0.5, 120]},
+    {"kind": "road", "name": "Pad", "at": [)" + pad_x + R"(, -0.25, 120], "size": [)" + pad_w + R"(, 0.5, 20]},
+    {"kind": "road", "name": "Back", "at": [)" + bx + R"(, -0.25, 50], "size": [12, 0.5, 120]},
+    {"kind": "finish", "name": "Finish", "at": [)" + bx + R"(, 2.5, 10], "rot": [0, 180, 0]},
+    {"kind": "fail_zone", "name": "FailFloor", "at": [0, -14, 60], "size": [300, 4, 300]})" +
+         checkpoint + extra + R"(
+  ],
+  "route": [{"at": [0, 0, 0], "speed_kmh": 50}, {"at": [0, 0, 110], "speed_kmh": 50},
+            {"at": [)" + pad_x + R"(, 0, 122], "speed_kmh": 25}, {"at": [)" + bx + R"(, 0, 110], "speed_kmh": 50},
+            {"at": [)" + bx + R"(, 0, -5], "speed_kmh": 40}]})";
+}
+
 LevelLoad parse(const std::string& text) { return parse_level(text, "mode0/level_01.json", 0, 0); }
 
 TEST(LevelLoader, AGoodFileGivesItsPiecesAndRoute) {
@@ -164,6 +183,40 @@ INSTANTIATE_TEST_SUITE_P(
       for (char c : std::string(i.param.what)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       return n;
     });
+
+// The finish is reached only along the line: a track whose ways out and back lie far
+// enough apart loads; one where a car can drive, drop or fly from one onto the other is
+// refused, naming where the shortcut starts.
+TEST(LevelLoader, AShortcutToTheFinishIsRefused) {
+  const std::string cp = R"(,
+    {"kind": "checkpoint", "name": "Turn", "at": [0, 1.5, 100]})";
+  EXPECT_TRUE(parse(hairpin(40)).level) << parse(hairpin(40)).error;
+  EXPECT_TRUE(parse(hairpin(40, "", cp)).level);
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"the way back a metre beside the way out", hairpin(13),
+       "pieces[0] \"Out\": at: within a jump of pieces[2] \"Back\": a shortcut past 252 m of the route"},
+      {"a table top on the way out: the car drops off it onto the way back", hairpin(20, R"(,
+    {"kind": "road", "name": "Table", "at": [0, 1.5, 40], "size": [12, 3, 20]})"),
+       "pieces[5] \"Table\": at: within a jump of pieces[2] \"Back\": a shortcut past 191 m of the route"},
+      {"a kicker beside the line that throws the car onto the way back", hairpin(40, R"(,
+    {"kind": "ramp", "name": "Kick", "at": [11, 1, 30], "rot": [-15, 90, 0], "size": [6, 0.5, 8]})"),
+       "pieces[5] \"Kick\": at: within a jump of pieces[2] \"Back\": a shortcut past 210 m of the route"},
+      {"a short hop that skips a checkpoint", hairpin(13, "", cp),
+       "pieces[0] \"Out\": at: within a jump of pieces[2] \"Back\": a shortcut past 252 m of the route and "
+       "pieces[5] \"Turn\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LevelLoad load = parse(c.text);
+    EXPECT_FALSE(load.level);
+    EXPECT_EQ(load.error, kFile + c.expected);
+  }
+}
 
 TEST(LevelLoader, SlotsComeFromThePath) {
   int mode = -1, index = -1;
