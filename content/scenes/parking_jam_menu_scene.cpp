@@ -40,8 +40,8 @@ void build_parking_jam_menu(engine::World& w) {
   engine::GameObject& canvas = w.create_object("Canvas", &root);
   engine::GameObject& panel = jam::add_panel(w, canvas, "MenuPanel", "menu_background", true);
   auto& menu = panel.add_component<game::MenuManager>();
-  add_text(w, panel, "Title", "PARKING JAM", 80, {560, 40, 800, 120});
-  menu.LevelText = add_text(w, panel, "LevelText", "Current Level : 1", 48, {660, 180, 600, 80});
+  add_text(w, panel, "Title", "PARKING JAM", 80, {560, 135, 800, 120});
+  menu.LevelText = add_text(w, panel, "LevelText", "Current Level : 1", 48, {660, 255, 600, 70});
 
   engine::GameObject& loading = jam::add_loading(w, canvas, "LoadingPanel", kGame);
   add_level_list(w, panel, loading);

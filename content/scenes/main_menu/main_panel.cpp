@@ -35,7 +35,7 @@ engine::GameObject& add_coin_bar(engine::World& w, engine::GameObject& canvas, g
 
 MainPanel add_main_panel(engine::World& w, engine::GameObject& canvas, game::GameMenu& menu) {
   engine::GameObject& panel = add_panel(w, canvas, "MainPanel", "menu_background", true);
-  add_image(w, panel, "Title", "game_title", {560, 60, 800, 200});
+  add_image(w, panel, "Title", "game_title", {560, 140, 800, 200});
   add_caption_button(w, panel, "Play", {760, 420, 400, 160}, "PLAY").on_click = {menu_call(menu, "OnPlay")};
   add_caption_button(w, panel, "Settings", {60, 900, 140, 140}, "SET").on_click = {menu_call(menu, "settingbtn")};
   // The puzzle is a little game of its own: its menu scene opens behind a loading bar.

@@ -38,7 +38,7 @@ engine::GameObject& add_mode_panel(engine::World& w, engine::GameObject& canvas,
                                    const LevelGrids& grids) {
   engine::GameObject& levels = *menu.careerlevelPanel.get();
   engine::GameObject& panel = add_panel(w, canvas, "modeselection", "mode_background", false);
-  add_text(w, panel, "Title", "SELECT MODE", 64, {660, 60, 600, 100});
+  add_text(w, panel, "Title", "SELECT MODE", 64, {660, 140, 600, 100});
 
   struct Mode {
     const char* name;
@@ -55,7 +55,7 @@ engine::GameObject& add_mode_panel(engine::World& w, engine::GameObject& canvas,
   for (const auto& b : menu.careerLevelNum1)
     ride.LevelButtons.push_back(b ? b->game_object().ref() : engine::Ref<engine::GameObject>());
   ride.BicycleLevels = levels::kBicycleLevels;
-  engine::Text& caption = add_text(w, levels, "BicycleCaption", "ON THE BICYCLE", 48, {660, 150, 600, 70});
+  engine::Text& caption = add_text(w, levels, "BicycleCaption", "ON THE BICYCLE", 48, {1280, 160, 560, 70});
   caption.game_object().set_active(false);
   ride.BicycleCaption = caption.game_object().ref();
   auto choose = [&panel](std::int32_t r) { return call(panel, "RideChoice", "ChooseRide", engine::Value(r)); };

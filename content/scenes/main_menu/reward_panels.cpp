@@ -35,7 +35,7 @@ engine::GameObject& add_daily_reward_panel(engine::World& w, engine::GameObject&
   engine::World::BuildScope scope(w);
   engine::GameObject& panel = w.create_object("DailyRewardPanel", &canvas);
   add_image(w, panel, "Background", "daily_reward_background", {0, 0, 1920, 1080});
-  add_text(w, panel, "Title", "DAILY REWARDS", 64, {660, 60, 600, 90});
+  add_text(w, panel, "Title", "DAILY REWARDS", 64, {660, 140, 600, 90});
 
   auto& ladder = panel.add_component<game::Mydailyreward>();
   auto& countdown = panel.add_component<game::rewardtimecalculator>();
