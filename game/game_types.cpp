@@ -90,6 +90,7 @@ void register_types() {
   register_reward_types(r);
   register_profile_types(r);
   register_garage_types(r);
+  register_placement_types(r);
 }
 
 }  // namespace game

@@ -19,5 +19,6 @@ void register_settings_types(engine::Registry& r);
 void register_reward_types(engine::Registry& r);
 void register_profile_types(engine::Registry& r);
 void register_garage_types(engine::Registry& r);
+void register_placement_types(engine::Registry& r);
 
 }  // namespace game

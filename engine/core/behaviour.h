@@ -27,6 +27,9 @@ class Behaviour : public Component {
   bool enabled() const { return enabled_; }
   void set_enabled(bool on);
   bool is_active_and_enabled() const { return enabled_ && object_active_ && !destroyed(); }
+  // How many times on_enable has run: a caller that notes it can tell later whether the
+  // behaviour was deactivated in between, even when it is active again.
+  std::uint64_t activations() const { return activations_; }
   Behaviour* as_behaviour() final { return this; }
 
   virtual void awake() {}
@@ -70,6 +73,7 @@ class Behaviour : public Component {
   bool awoken_ = false;
   bool started_ = false;
   bool enabled_notified_ = false;  // on_enable ran and on_disable has not
+  std::uint64_t activations_ = 0;
   // Its object's active_in_hierarchy(), kept here by the object so that the frame loop's
   // check stays in the behaviour's own memory.
   bool object_active_ = false;

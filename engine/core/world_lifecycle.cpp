@@ -35,6 +35,7 @@ void World::sync_behaviour(Behaviour& b) {
   bool should = b.enabled_ && o.active_in_hierarchy();
   if (should && !b.enabled_notified_) {
     b.enabled_notified_ = true;
+    ++b.activations_;
     run_guarded("on_enable", b, [&] { b.on_enable(); });
   } else if (!should && b.enabled_notified_) {
     b.enabled_notified_ = false;

@@ -7,9 +7,9 @@
 #include "engine/store/prefs_store.h"
 #include "game/garage/StoreCamera.h"
 #include "game/garage/garage_store.h"
-#include "game/garage/rewarded_request.h"
 #include "game/garage/zu_customization.h"
 #include "game/menu/GameMenu.h"
+#include "game/placements/rewarded_request.h"
 
 namespace game {
 
@@ -167,7 +167,8 @@ void carsel::buyCars() {
 void carsel::Get_Car() {
   GiveReward = true;
   engine::Ref<carsel> self(*this);
-  garage::request_rewarded(*this, Reward, [self] {
+  // The garage never hides the medium banner for its adverts.
+  placements::request_rewarded(*this, {.overlay = Reward}, [self] {
     if (carsel* c = self.get()) c->DelayReward();
   });
 }

@@ -5,7 +5,7 @@
 #include "game/car_levels/GamePlayUI.h"
 #include "game/garage/StoreCamera.h"
 #include "game/garage/garage_store.h"
-#include "game/garage/rewarded_request.h"
+#include "game/placements/rewarded_request.h"
 
 namespace game {
 
@@ -214,7 +214,8 @@ void zu_customization::buy_customization() {
 void zu_customization::Get_CarUpdation() {
   GiveReward = true;
   engine::Ref<zu_customization> self(*this);
-  garage::request_rewarded(*this, Reward, [self] {
+  // The garage never hides the medium banner for its adverts.
+  placements::request_rewarded(*this, {.overlay = Reward}, [self] {
     if (zu_customization* c = self.get()) c->DelayReward();
   });
 }
