@@ -6,6 +6,7 @@
 #include "content/jam/jam_template.h"
 #include "content/scenes/jam/jam_parts.h"
 #include "content/scenes/look_parts.h"
+#include "content/scenes/placements/placement_parts.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/widget_parts.h"
 #include "engine/audio/audio_source.h"
@@ -96,6 +97,7 @@ void build_game(engine::World& w) {
 
   engine::GameObject& canvas = w.create_object("Canvas", &root);
   add_panels(w, canvas, gm);
+  placements::place_parking_jam(w, root, gm);
 }
 
 }  // namespace content::scenes

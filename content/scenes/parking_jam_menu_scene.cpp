@@ -3,6 +3,7 @@
 // opens the puzzle through the loading panel; play opens it with the selection as it
 // stands (the list presets it when it opens).
 #include "content/scenes/jam/jam_parts.h"
+#include "content/scenes/placements/placement_parts.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/widget_parts.h"
 #include "engine/audio/audio_source.h"
@@ -52,6 +53,7 @@ void build_parking_jam_menu(engine::World& w) {
       call(panel, "MenuManager", "RateUs")};
   engine::GameObject& home = jam::add_loading(w, canvas, "LoadingHome", kMainMenu);
   add_caption_button(w, panel, "Home", {40, 40, 160, 110}, "HOME").on_click = {set_active(home, true)};
+  placements::place_parking_jam_menu(w, root);
 }
 
 }  // namespace content::scenes

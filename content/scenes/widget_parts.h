@@ -26,6 +26,9 @@ engine::Button& add_image_button(engine::World& w, engine::GameObject& parent, c
 // A button drawn by its caption child ("label"), with no picture of its own.
 engine::Button& add_caption_button(engine::World& w, engine::GameObject& parent, const std::string& name,
                                    engine::LayoutRect rect, const std::string& caption);
+// The waiting overlay of a rewarded advert ("Reward"), built hidden over `panel`: the
+// screen dims and says that the advert is on its way.
+engine::GameObject& add_waiting_overlay(engine::World& w, engine::GameObject& panel);
 // Calls `operation` of the `component` on `target`, with an optional bound argument.
 engine::Binding call(engine::GameObject& target, const char* component, std::string operation,
                      engine::Value arg = {});

@@ -209,8 +209,7 @@ void add_notices(engine::World& w, GameObject& panel, game::carsel& cars) {
 }  // namespace
 
 AdvertOverlays add_advert_overlays(engine::World& w, engine::GameObject& panel, const char* unlocked) {
-  GameObject& wait = add_panel(w, panel, "Reward", "dim_background", false);
-  scenes::add_text(w, wait, "label", "LOADING ADVERT...", 56, {660, 480, 600, 100}).game_object();
+  GameObject& wait = scenes::add_waiting_overlay(w, panel);
   GameObject& congrats = add_panel(w, panel, "CongratsPanel", "dim_background", false);
   scenes::add_image(w, congrats, "Box", "popup_box", {560, 300, 800, 480}).game_object();
   scenes::add_text(w, congrats, "label", "CONGRATULATIONS!", 64, {600, 380, 720, 120}).game_object();
