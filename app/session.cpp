@@ -132,6 +132,7 @@ void Session::apply_sdk() const {
     sim.latency = sdk_.ad_latency;
     sim.show_time = sdk_.ad_show_time;
     sim.watch_in_full = sdk_.ad_watch_in_full;
+    sim.close_before_reward = sdk_.ad_close_first;
   }
   if (platform::Analytics* a = analytics()) a->check_result = sdk_.analytics_result;
 }

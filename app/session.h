@@ -55,6 +55,7 @@ struct SdkSettings {
   double ad_latency = 0.5;    // real seconds from request to loaded or failed
   double ad_show_time = 3.0;  // real seconds a full-screen advert stays up; 0: until closed
   bool ad_watch_in_full = true;
+  bool ad_close_first = false;  // a watched rewarded advert reports its close before its reward
   std::vector<AdFillRule> ad_fill_rules;  // later rules win; none: every unit fills
 };
 

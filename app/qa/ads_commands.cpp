@@ -1,4 +1,4 @@
-// ads fill / latency / watch / show-time / close and expect ad: the simulated ads SDK
+// ads fill / latency / watch / order / show-time / close and expect ad: the simulated ads SDK
 // in a script. Settings go to the session, so they hold before boot and across restart.
 #include "app/ad_units.h"
 #include "app/qa/context.h"
@@ -85,6 +85,15 @@ Outcome ads_watch(Context& cx, Args a) {
   return change_sdk(cx, [full](SdkSettings& s) { s.ad_watch_in_full = full; });
 }
 
+Outcome ads_order(Context& cx, Args a) {
+  expect_count(a, 1, "ads order reward-first | close-first");
+  const Token& o = a[0];
+  if (o.quoted || (o.text != "reward-first" && o.text != "close-first"))
+    throw Failure("the order is reward-first or close-first, not " + in_quotes(o.text));
+  bool close_first = o.text == "close-first";
+  return change_sdk(cx, [close_first](SdkSettings& s) { s.ad_close_first = close_first; });
+}
+
 platform::MobileAds& ads(Context& cx) {
   cx.world();
   if (platform::MobileAds* sdk = cx.session.ads()) return *sdk;
@@ -152,6 +161,7 @@ void add_ads_commands(CommandTable& t) {
   t.add("ads latency", ads_latency);
   t.add("ads show-time", ads_show_time);
   t.add("ads watch", ads_watch);
+  t.add("ads order", ads_order);
   t.add("ads close", ads_close);
   t.add("expect ad", expect_ad);
 }

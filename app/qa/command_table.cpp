@@ -3,7 +3,7 @@
 namespace app::qa {
 
 // The simulated SDKs' families (ads_commands.cpp, analytics_commands.cpp).
-void add_ads_commands(CommandTable& t);        // ads fill / latency / watch / show-time / close, expect ad
+void add_ads_commands(CommandTable& t);        // ads fill / latency / watch / order / show-time / close, expect ad
 void add_analytics_commands(CommandTable& t);  // analytics, expect event, expect no-event
 void add_drive_commands(CommandTable& t);      // drive CONTROL VALUE, drive bot on|off (drive_commands.cpp)
 void add_object_commands(CommandTable& t);     // activate, expect position / animator / fill (object_commands.cpp)

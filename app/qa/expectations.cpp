@@ -87,6 +87,26 @@ Outcome expect_no_log(Context&, Args a) {
   return Outcome::Passed;
 }
 
+// Lines that are exactly TEXT, as `expect log` matches them, among those still kept.
+Outcome expect_log_count(Context&, Args a) {
+  expect_count(a, 2, "expect log-count \"TEXT\" N");
+  std::int32_t want = need_int(a[1], "the count");
+  if (want < 0) throw Failure("the count cannot be negative");
+  std::size_t n = engine::console().count_line(a[0].text);
+  if (n != static_cast<std::size_t>(want))
+    throw Failure("logged " + (n == 1 ? std::string("once") : std::to_string(n) + " times"));
+  return Outcome::Passed;
+}
+
+// The web address the game opened last through the device (a store page, a link).
+Outcome expect_url(Context& cx, Args a) {
+  expect_count(a, 1, "expect url \"ADDRESS\"");
+  const auto& opened = cx.world().device().opened_urls();
+  if (opened.empty()) throw Failure("no web address was opened");
+  if (opened.back() != a[0].text) throw Failure("the last address opened is " + in_quotes(opened.back()));
+  return Outcome::Passed;
+}
+
 Outcome expect_scene(Context& cx, Args a) {
   expect_count(a, 1, "expect scene NAME");
   const std::string& now = cx.world().active_scene().name();
@@ -210,6 +230,8 @@ void add_expectations(CommandTable& t) {
   t.add("expect log", expect_log);
   t.add("expect log-contains", expect_log_contains);
   t.add("expect no-log", expect_no_log);
+  t.add("expect log-count", expect_log_count);
+  t.add("expect url", expect_url);
   t.add("expect scene", expect_scene);
   t.add("expect timescale", expect_timescale);
   t.add("expect active", expect_active);

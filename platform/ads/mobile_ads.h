@@ -20,7 +20,8 @@
 //   the format's failed-to-show event at the next frame; the interstitial has none.
 // - Rewarded formats pay after `watch_time` and close at the later of watch_time and
 //   show_time. A skipping player never gets the reward and closes at show_time if
-//   that comes before the reward point, else at once. With show_time 0 every
+//   that comes before the reward point, else at once. With close_before_reward the
+//   reward of a watched video comes right after its close instead. With show_time 0 every
 //   full-screen advert stays up until close_full_screen(); closing before the reward
 //   point pays nothing.
 // - Only the first initialize() initialises; later calls are ignored.
@@ -59,6 +60,10 @@ struct AdsSimulation {
   double show_time = 3.0;      // real seconds a full-screen advert stays up; 0: until close_full_screen()
   double watch_time = 5.0;     // real seconds until a rewarded video's reward is earned
   bool watch_in_full = true;   // false: the simulated player closes rewarded videos before the reward
+  // The order a watched rewarded advert reports its reward and its close in. false: the
+  // reward at the reward point, the close after it. true: the reward is held until the
+  // advert closes, and reported just after the close (as some networks do).
+  bool close_before_reward = false;
   // Whether a request fills; the default (empty) fills everything. Set by tests and
   // scripts; asked on the main thread when the answer is due, and at each banner refresh.
   std::function<bool(AdKind kind, const std::string& unit_id)> fill;

@@ -168,6 +168,7 @@ void MobileAds::Impl::open(std::uint64_t id) {
   if (show->present) raise(show->present);
 
   const double show_time = sim_.show_time, watch = sim_.watch_time;
+  show->close_first = show->rewarded && sim_.close_before_reward;
   auto close_after = [this, id](double delay) { after(delay, [this, id] { close(id); }); };
   if (!show->rewarded) {
     if (show_time > 0) close_after(show_time);
@@ -184,6 +185,10 @@ void MobileAds::Impl::open(std::uint64_t id) {
 void MobileAds::Impl::earn(std::uint64_t id) {
   auto show = current_if(id);
   if (!show || !show->earn) return;
+  if (show->close_first) {
+    show->reward_due = true;  // paid when it closes
+    return;
+  }
   Reward reward = sim_.reward;
   raise([&] { show->earn(reward); });
 }
@@ -199,6 +204,10 @@ void MobileAds::Impl::close(std::uint64_t id) {
     paused_app_ = false;
   }
   if (show->dismiss) raise(show->dismiss);
+  if (show->close_first && show->reward_due && show->earn) {
+    Reward reward = sim_.reward;
+    raise([&] { show->earn(reward); });
+  }
   if (resume) world_.set_app_paused(false);
 }
 

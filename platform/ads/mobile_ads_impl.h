@@ -31,6 +31,8 @@ struct FullScreenShow {
   AdKind kind = AdKind::Interstitial;
   std::string unit_id;
   bool rewarded = false;  // pays after the watch time, unless the player skips
+  bool close_first = false;  // the reward waits for the close and follows it
+  bool reward_due = false;   // close_first: the reward point has passed (main thread only)
   std::function<void()> present;
   std::function<void(const Reward&)> earn;
   std::function<void()> dismiss;

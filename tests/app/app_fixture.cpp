@@ -35,6 +35,7 @@ void Gadget::reflect(engine::TypeBuilder<Gadget>& t) {
       .op("Rename", &Gadget::Rename)
       .op("Place", &Gadget::Place)
       .op("Say", [](Gadget& g) { engine::console().log("Gadget says " + g.label); })
+      .op("Open", [](Gadget& g) { g.world().device().open_url(g.label); })
       .op("Next", [](Gadget& g) { g.world().load_scene("Second"); })
       .op("Boom", [](Gadget&) -> void { throw std::runtime_error("kaboom"); })
       .static_op(

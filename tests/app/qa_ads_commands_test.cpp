@@ -25,9 +25,12 @@ TEST(QaAds, BadArgumentsAreFailedChecksThatSayWhy) {
       {"ads show-time -2", {"FAIL 1: ads show-time -2: the show time must be 0 to 100000 seconds"}},
       {"ads watch half\nads watch", {"FAIL 1: ads watch half: the player watches full or skip, not \"half\"",
                                      "FAIL 2: ads watch: usage: ads watch full | skip"}},
+      {"ads order sideways\nads order", {"FAIL 1: ads order sideways: the order is reward-first or close-first, not "
+                                          "\"sideways\"",
+                                          "FAIL 2: ads order: usage: ads order reward-first | close-first"}},
       {"ads close", {"FAIL 1: ads close: the game is not running: add boot first"}},
       {"boot\nads close", {"# ads close did nothing: no full-screen advert is on screen"}},
-      {"ads sometimes", {"FAIL 1: ads sometimes: unknown command; ads takes: close, fill, latency, show-time, watch"}},
+      {"ads sometimes", {"FAIL 1: ads sometimes: unknown command; ads takes: close, fill, latency, order, show-time, watch"}},
       {"expect ad interstitial high requested 0", {"FAIL 1: expect ad interstitial high requested 0: the game is not"}},
       {"boot\nexpect ad interstitial all requested 1",
        {"FAIL 2: expect ad interstitial all requested 1: the tier must be high, medium, low, not \"all\""}},
@@ -111,6 +114,16 @@ TEST(QaAds, LatencyShowTimeAndWatchReachTheSdk) {
       {"boot\ncall AdProbe.LoadRewarded \"rewarded_high\"\nwait 1\ncall AdProbe.ShowRewarded\n"
        "wait 10\nexpect field AdProbe.closed == 1\nexpect field AdProbe.earned == 1",
        {"ok 6", "ok 7"}},
+      // The order of a watched video's reward and close, with the advert up until
+      // `ads close`: reward-first pays at the reward point; close-first holds the
+      // reward until the close and reports it after it. Set after boot, it holds for
+      // the next advert shown.
+      {"ads show-time 0\nboot\nads order close-first\ncall AdProbe.LoadRewarded \"rewarded_high\"\nwait 1\n"
+       "call AdProbe.ShowRewarded\nwait 6\nexpect field AdProbe.earned == 0\nads close\nframes 2\n"
+       "expect field AdProbe.closed == 1\nexpect field AdProbe.earned == 1\nads order reward-first\n"
+       "call AdProbe.LoadRewarded \"rewarded_high\"\nwait 1\ncall AdProbe.ShowRewarded\nwait 6\n"
+       "expect field AdProbe.earned == 2\nexpect field AdProbe.closed == 1",
+       {"ok 8", "ok 11", "ok 12", "ok 18", "ok 19"}},
   });
 }
 

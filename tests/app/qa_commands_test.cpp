@@ -164,6 +164,18 @@ TEST(QaCommands, LogChecksAndDumps) {
        {"ok 3", "FAIL 4: expect log \"Gadget says\": no such line (1 lines; the last: \"Gadget says start\")", "ok 5",
         "FAIL 6: expect no-log \"says\": logged \"Gadget says start\"", "ok 7",
         "{\"level\":\"info\",\"text\":\"Gadget says start\"}"}},
+      {"boot\ncall Gadget.Say\ncall Gadget.Say\nexpect log-count \"Gadget says start\" 2\n"
+       "expect log-count \"Gadget says\" 0\nexpect log-count \"Gadget says start\" 1\n"
+       "expect log-count \"x\" -1\nexpect log-count \"x\"",
+       {"ok 4", "ok 5", "FAIL 6: expect log-count \"Gadget says start\" 1: logged 2 times",
+        "FAIL 7: expect log-count \"x\" -1: the count cannot be negative",
+        "FAIL 8: expect log-count \"x\": usage: expect log-count \"TEXT\" N"}},
+      // The address opened last through the device, in this run of the program.
+      {"boot\nexpect url \"https://a.example/\"\nset Gadget.label \"https://a.example/\"\ncall Gadget.Open\n"
+       "set Gadget.label \"https://b.example/\"\ncall Gadget.Open\nexpect url \"https://b.example/\"\n"
+       "expect url \"https://a.example/\"",
+       {"FAIL 2: expect url \"https://a.example/\": no web address was opened", "ok 7",
+        "FAIL 8: expect url \"https://a.example/\": the last address opened is \"https://b.example/\""}},
       // A restarted program starts with an empty console, as a new process does.
       {"boot\ncall Gadget.Say\nrestart\nexpect no-log \"Gadget says\"\nexpect log-contains \"x\"",
        {"ok 4", "FAIL 5: expect log-contains \"x\": no line contains it (the log is empty)"}},
