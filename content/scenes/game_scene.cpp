@@ -36,7 +36,7 @@ engine::Binding gm_call(game::GameManager& gm, const char* op, engine::Value arg
 void add_panels(engine::World& w, engine::GameObject& canvas, game::GameManager& gm) {
   engine::GameObject& ui = w.create_object("GameUI", &canvas);
   gm.LevelIndicator = add_text(w, ui, "LevelIndicator", "LEVEL : 1", 56, {760, 140, 400, 80});
-  add_caption_button(w, ui, "Pause", {1760, 30, 130, 110}, "II").on_click = {gm_call(gm, "Pause", true)};
+  add_caption_button(w, ui, "Pause", {1760, 110, 130, 110}, "II").on_click = {gm_call(gm, "Pause", true)};
   add_text(w, ui, "Hint", "Swipe a car along its length", 36, {660, 990, 600, 60});
   gm.GameUI = ui.ref();
 

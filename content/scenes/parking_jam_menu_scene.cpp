@@ -52,7 +52,7 @@ void build_parking_jam_menu(engine::World& w) {
   add_caption_button(w, panel, "RateUs", {1590, 900, 280, 110}, "RATE US").on_click = {
       call(panel, "MenuManager", "RateUs")};
   engine::GameObject& home = jam::add_loading(w, canvas, "LoadingHome", kMainMenu);
-  add_caption_button(w, panel, "Home", {40, 40, 160, 110}, "HOME").on_click = {set_active(home, true)};
+  add_caption_button(w, panel, "Home", {40, 120, 160, 110}, "HOME").on_click = {set_active(home, true)};
   placements::place_parking_jam_menu(w, root);
 }
 

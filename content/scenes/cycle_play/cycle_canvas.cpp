@@ -55,11 +55,11 @@ engine::Button& add_control(engine::World& w, GameObject& parent, const char* na
 }
 
 void add_display(engine::World& w, GameObject& controls, game::CicleGameManager& m) {
-  add_image(w, controls, "CoinIcon", "coin_icon", {20, 20, 80, 80});
-  m.coins = text_ref(add_text(w, controls, "coins", "0", 48, {110, 30, 200, 60}));
+  add_image(w, controls, "CoinIcon", "coin_icon", {20, 100, 80, 80});
+  m.coins = text_ref(add_text(w, controls, "coins", "0", 48, {110, 110, 200, 60}));
   // The rider's hearts: one heart picture and the count beside it.
-  add_image(w, controls, "LivesHeart", "heart", {340, 20, 80, 80});
-  m.lives_txt = text_ref(add_text(w, controls, "lives_txt", "0", 48, {430, 30, 100, 60}));
+  add_image(w, controls, "LivesHeart", "heart", {340, 100, 80, 80});
+  m.lives_txt = text_ref(add_text(w, controls, "lives_txt", "0", 48, {430, 110, 100, 60}));
   add_text(w, controls, "LevelLabel", "LEVEL", 40, {800, 150, 140, 60});
   m.LevelNoTxt = text_ref(add_text(w, controls, "LevelNoTxt", "1", 48, {950, 140, 120, 60}));
   engine::Ref<GameObject>* lit[3] = {&m.startani1, &m.startani2, &m.startani3};

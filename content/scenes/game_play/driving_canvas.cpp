@@ -54,15 +54,15 @@ DrivingButtons add_driving_buttons(engine::World& w, GameObject& driving, game::
 void add_rc_panel(engine::World& w, GameObject& driving, GameObject& root, game::GamePlayUI& ui) {
   GameObject& panel = add_group(w, driving, "RcPanel");
   ui.RcPanel = panel.ref();
-  add_control(w, panel, "pause", {1800, 20, 100, 100}, {call(root, kUi, "OnPause")});
-  add_control(w, panel, "reset", {1680, 20, 100, 100}, {call(root, kUi, "Reset")});
-  add_image(w, panel, "CoinIcon", "coin_icon", {20, 20, 80, 80});
-  ui.coins = text_ref(add_text(w, panel, "coins", "0", 48, {110, 30, 200, 60}));
+  add_control(w, panel, "pause", {1800, 100, 100, 100}, {call(root, kUi, "OnPause")});
+  add_control(w, panel, "reset", {1680, 100, 100, 100}, {call(root, kUi, "Reset")});
+  add_image(w, panel, "CoinIcon", "coin_icon", {20, 100, 80, 80});
+  ui.coins = text_ref(add_text(w, panel, "coins", "0", 48, {110, 110, 200, 60}));
   // Small captions over the read-outs, so the numbers say what they count.
-  add_text(w, panel, "lives_label", "LIVES", 24, {380, 0, 100, 34});
-  ui.lives_txt = text_ref(add_text(w, panel, "lives_txt", "0", 48, {380, 30, 100, 60}));
-  ui.heart1 = add_image(w, panel, "heart1", "heart", {480, 20, 80, 80}, false).game_object().ref();
-  ui.heart2 = add_image(w, panel, "heart2", "heart", {570, 20, 80, 80}, false).game_object().ref();
+  add_text(w, panel, "lives_label", "LIVES", 24, {380, 80, 100, 34});
+  ui.lives_txt = text_ref(add_text(w, panel, "lives_txt", "0", 48, {380, 110, 100, 60}));
+  ui.heart1 = add_image(w, panel, "heart1", "heart", {480, 100, 80, 80}, false).game_object().ref();
+  ui.heart2 = add_image(w, panel, "heart2", "heart", {570, 100, 80, 80}, false).game_object().ref();
   add_text(w, panel, "level_label", "LEVEL", 24, {900, 140, 120, 30});
   ui.LevelNoTxt = text_ref(add_text(w, panel, "LevelNoTxt", "1", 48, {900, 160, 120, 60}));
   ui.checkpoint_image = add_image(w, panel, "checkpoint_image", "checkpoint_saved", {760, 240, 400, 80}, false)
@@ -93,8 +93,8 @@ void add_rc_panel(engine::World& w, GameObject& driving, GameObject& root, game:
                     .ref();
 
   // The magnet bar: its first child carries the fill the magnet empties.
-  GameObject& bar = add_image(w, panel, "M_fill", "magnet_bar", {20, 130, 300, 40}, false).game_object();
-  add_image(w, bar, "Fill", "magnet_fill", {24, 134, 292, 32});
+  GameObject& bar = add_image(w, panel, "M_fill", "magnet_bar", {20, 210, 300, 40}, false).game_object();
+  add_image(w, bar, "Fill", "magnet_fill", {24, 214, 292, 32});
 }
 
 void add_pause_panel(engine::World& w, GameObject& canvas, GameObject& root, game::GamePlayUI& ui) {

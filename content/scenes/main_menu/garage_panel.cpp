@@ -155,8 +155,8 @@ void add_caption(engine::World& w, GameObject& panel, game::carsel& cars) {
   info.CarName = text_of(scenes::add_text(w, panel, "CarName", "", 72, {560, 140, 800, 100}).game_object());
   info.CarState = text_of(scenes::add_text(w, panel, "CarState", "", 40, {760, 240, 400, 60}).game_object());
   GameObject& coins = w.create_object("Coins", &panel);
-  scenes::add_image(w, coins, "icon", "coin_icon", {60, 180, 60, 60});
-  info.Coins = text_of(scenes::add_text(w, coins, "cash", "", 40, {130, 185, 300, 50}).game_object());
+  scenes::add_image(w, coins, "icon", "coin_icon", {60, 235, 60, 60});
+  info.Coins = text_of(scenes::add_text(w, coins, "cash", "", 40, {130, 240, 300, 50}).game_object());
   cars.cash = info.Coins;
 }
 

@@ -145,7 +145,7 @@ LevelGrids add_level_panel(engine::World& w, engine::GameObject& canvas, game::G
   add_caption_button(w, panel, "Next", {1600, 900, 280, 140}, "NEXT").on_click = {menu_call(menu, "levl_select_btn"),
                                                                                   menu_call(menu, "carselec_on")};
   // Back is bound by the mode panel, which it returns to.
-  add_caption_button(w, panel, "Back", {40, 40, 140, 100}, "BACK");
+  add_caption_button(w, panel, "Back", {40, 120, 140, 100}, "BACK");
 
   menu.careerlevelPanel = panel.ref();
   menu.stuntslvls = grids.stunts->ref();

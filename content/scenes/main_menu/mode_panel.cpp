@@ -81,7 +81,7 @@ engine::GameObject& add_mode_panel(engine::World& w, engine::GameObject& canvas,
   add_caption_button(w, panel, "ComingSoon", {760, 800, 400, 120}, "MORE MODES").on_click = {
       menu_call(menu, "comingsooncall")};
   // modebackbtn only brings the start panel back; the mode panel closes by its own binding.
-  add_caption_button(w, panel, "Back", {40, 40, 140, 100}, "BACK").on_click = {menu_call(menu, "modebackbtn"),
+  add_caption_button(w, panel, "Back", {40, 120, 140, 100}, "BACK").on_click = {menu_call(menu, "modebackbtn"),
                                                                                set_active(panel, false)};
   if (auto* back = levels.find_child("Back"))
     back->get_component<engine::Button>()->on_click = {set_active(levels, false), set_active(panel, true)};

@@ -88,8 +88,8 @@ void add_profile_badge(engine::World& w, engine::GameObject& canvas, engine::Gam
                        game::Profile_Chnage& editor) {
   engine::GameObject* main_panel = canvas.find_child("MainPanel");
   engine::GameObject& badge = w.create_object("ProfileBadge", main_panel ? main_panel : &holder);
-  editor.mmimg = add_avatar_pictures(w, badge, "MMAvatar", {60, 170, 110, 110});
-  editor.MMname = add_text(w, badge, "MMname", std::string(game::kNoName), 40, {180, 195, 300, 60});
+  editor.mmimg = add_avatar_pictures(w, badge, "MMAvatar", {60, 182, 110, 110});
+  editor.MMname = add_text(w, badge, "MMname", std::string(game::kNoName), 40, {180, 207, 300, 60});
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ engine::GameObject& add_daily_reward_panel(engine::World& w, engine::GameObject&
   ladder.claimbtn = claim.game_object();
   countdown.claimbtn = claim.game_object();
 
-  engine::Button& close = add_image_button(w, panel, "CloseBtn", "close_button", {1760, 40, 120, 120});
+  engine::Button& close = add_image_button(w, panel, "CloseBtn", "close_button", {1760, 120, 120, 120});
   close.on_click.push_back(set_active(panel, false));
 
   panel.set_active(false);
@@ -135,7 +135,7 @@ engine::GameObject& add_reward_card_panel(engine::World& w, engine::GameObject& 
   pack.card_select = add_sound(w, panel, "card_select", "card_select", 0.5f);
 
   // Closing puts the pack back, sealed, for the next showing: the collect text hid it.
-  engine::Button& close = add_image_button(w, panel, "CloseBtn", "close_button", {1760, 40, 120, 120});
+  engine::Button& close = add_image_button(w, panel, "CloseBtn", "close_button", {1760, 120, 120, 120});
   close.on_click.push_back(set_active(collect_card, false));
   close.on_click.push_back(set_active(card_btn.game_object(), false));
   close.on_click.push_back(set_active(show, false));

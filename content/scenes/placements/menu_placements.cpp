@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kPromotedGameLink = "https://play.example.com/store/apps/details?id=com.stuntworks.racing";
 
 engine::GameObject& add_double_coins(engine::World& w, engine::GameObject& panel) {
-  engine::Button& b = add_caption_button(w, panel, "DoubleCoins", {1500, 130, 380, 110}, "2X COINS");
+  engine::Button& b = add_caption_button(w, panel, "DoubleCoins", {1500, 200, 380, 110}, "2X COINS");
   b.game_object().add_component<game::DoubleReward>().isMainMenu = true;
   b.on_click = {call(b.game_object(), "DoubleReward", "Get_Coins")};
   return b.game_object();
