@@ -76,21 +76,21 @@ Outcome ads_show_time(Context& cx, Args a) {
   return change_sdk(cx, [v](SdkSettings& s) { s.ad_show_time = v; });
 }
 
+// One of two words, as `what` says them; true for the first.
+bool first_of(const Token& t, const char* first, const char* second, std::string_view what) {
+  if (!t.quoted && (t.text == first || t.text == second)) return t.text == first;
+  throw Failure(std::string(what) + " " + first + " or " + second + ", not " + in_quotes(t.text));
+}
+
 Outcome ads_watch(Context& cx, Args a) {
   expect_count(a, 1, "ads watch full | skip");
-  const Token& w = a[0];
-  if (w.quoted || (w.text != "full" && w.text != "skip"))
-    throw Failure("the player watches full or skip, not " + in_quotes(w.text));
-  bool full = w.text == "full";
+  bool full = first_of(a[0], "full", "skip", "the player watches");
   return change_sdk(cx, [full](SdkSettings& s) { s.ad_watch_in_full = full; });
 }
 
 Outcome ads_order(Context& cx, Args a) {
   expect_count(a, 1, "ads order reward-first | close-first");
-  const Token& o = a[0];
-  if (o.quoted || (o.text != "reward-first" && o.text != "close-first"))
-    throw Failure("the order is reward-first or close-first, not " + in_quotes(o.text));
-  bool close_first = o.text == "close-first";
+  bool close_first = !first_of(a[0], "reward-first", "close-first", "the order is");
   return change_sdk(cx, [close_first](SdkSettings& s) { s.ad_close_first = close_first; });
 }
 

@@ -87,6 +87,22 @@ TEST(Lifecycle, DisabledBehaviourIsAwakeButNotEnabledOrStarted) {
   EXPECT_EQ(without(*r->journal, "fixed"), (Journal{"r:awake", "r:enable", "r:start", "r:update", "r:late"}));
 }
 
+// The count of activations tells a caller whether a behaviour was switched off in
+// between, even when it is on again: by its object or by its own flag.
+TEST(Lifecycle, ActivationsCountEachOnEnable) {
+  TestWorld w;
+  auto& parent = w->create_object("panel");
+  auto& r = w->create_object("a", &parent).add_component<Recorder>();
+  EXPECT_EQ(r.activations(), 1u);
+  parent.set_active(false);
+  EXPECT_EQ(r.activations(), 1u);
+  parent.set_active(true);
+  r.set_enabled(false);
+  r.set_enabled(true);
+  r.game_object().set_active(true);  // already active: nothing new
+  EXPECT_EQ(r.activations(), 3u);
+}
+
 TEST(Lifecycle, LateUpdatesRunAfterEveryUpdate) {
   TestWorld w;
   auto journal = std::make_shared<Journal>();

@@ -2,10 +2,10 @@
 // the steps down on no fill, the load and the show at the caller's position.
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <array>
 #include <string>
 
-#include "manager_fixture.h"
+#include "tier_case.h"
 
 namespace {
 
@@ -15,25 +15,12 @@ using platform::AdPosition;
 
 enum class Banner { Small, Medium, Adaptive, Smart };
 
-struct TierCase {
-  const char* name;
-  Banner banner;
-  int tier;  // the first tier that fills
-  AdPosition position;
-  Lines lines;
-  Events events;
-};
-
-void PrintTo(const TierCase& c, std::ostream* os) { *os << c.name; }
+using TierCase = admanager_test::TierCase<Banner, AdPosition>;
 
 const char* format_of(Banner b) {
-  switch (b) {
-    case Banner::Small: return "small_banner";
-    case Banner::Medium: return "medium_banner";
-    case Banner::Adaptive: return "adaptive_banner";
-    case Banner::Smart: break;
-  }
-  return "smart_banner";
+  static constexpr std::array<const char*, 4> kNames = {"small_banner", "medium_banner", "adaptive_banner",
+                                                        "smart_banner"};
+  return format_name(b, kNames);
 }
 
 std::vector<TierCase> cases() {
@@ -99,7 +86,7 @@ class BannerTiers : public ::testing::TestWithParam<TierCase> {};
 TEST_P(BannerTiers, WritesEachStepAndShowsTheBannerWhereAsked) {
   const TierCase& c = GetParam();
   ManagerWorld m;
-  for (int t = kHigh; t < c.tier; ++t) m.refuse(format_of(c.banner), t);
+  for (int t = kHigh; t < c.tier; ++t) m.refuse(format_of(c.kind), t);
   m.offline();  // the start-up banner requests stay out of the way
   m.boot();
   m.leave_start_scene();
@@ -107,7 +94,7 @@ TEST_P(BannerTiers, WritesEachStepAndShowsTheBannerWhereAsked) {
   m.mark();
 
   AdmobAdsManager& a = *m.manager;
-  switch (c.banner) {
+  switch (c.kind) {
     case Banner::Small: a.LoadSmallBanner(); break;
     case Banner::Medium: a.LoadMediumBanner(); break;
     case Banner::Adaptive: a.LoadSmallAdaptiveBanner(); break;
@@ -115,11 +102,11 @@ TEST_P(BannerTiers, WritesEachStepAndShowsTheBannerWhereAsked) {
   }
   m.run(2);
   EXPECT_TRUE(m.sdk->visible_banners().empty()) << "banners are requested hidden";
-  switch (c.banner) {
-    case Banner::Small: a.ShowSmallBanner(c.position); break;
-    case Banner::Medium: a.ShowMediumBanner(c.position); break;
-    case Banner::Adaptive: a.ShowSmallAdaptiveBanner(c.position); break;
-    case Banner::Smart: a.ShowSmallSmartBanner(c.position); break;
+  switch (c.kind) {
+    case Banner::Small: a.ShowSmallBanner(c.extra); break;
+    case Banner::Medium: a.ShowMediumBanner(c.extra); break;
+    case Banner::Adaptive: a.ShowSmallAdaptiveBanner(c.extra); break;
+    case Banner::Smart: a.ShowSmallSmartBanner(c.extra); break;
   }
   m.frames(2);
 
@@ -127,9 +114,9 @@ TEST_P(BannerTiers, WritesEachStepAndShowsTheBannerWhereAsked) {
   EXPECT_EQ(m.events(), c.events);
   auto shown = m.sdk->visible_banners();
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].unit_id, m.unit(format_of(c.banner), c.tier));
-  EXPECT_EQ(shown[0].position, c.position);
-  EXPECT_EQ(shown[0].size == platform::AdSize::medium_rectangle(), c.banner == Banner::Medium);
+  EXPECT_EQ(shown[0].unit_id, m.unit(format_of(c.kind), c.tier));
+  EXPECT_EQ(shown[0].position, c.extra);
+  EXPECT_EQ(shown[0].size == platform::AdSize::medium_rectangle(), c.kind == Banner::Medium);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFormatAndTier, BannerTiers, ::testing::ValuesIn(cases()),

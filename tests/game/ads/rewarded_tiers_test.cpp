@@ -3,11 +3,11 @@
 // fill, the show, the reward, the close and the next request.
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <array>
 #include <string>
 
 #include "engine/store/prefs_store.h"
-#include "manager_fixture.h"
+#include "tier_case.h"
 
 namespace {
 
@@ -18,24 +18,11 @@ enum class Format { Rewarded, RewardedInterstitial, Video };
 
 constexpr const char* kPaid = "test: the reward was paid";
 
-struct TierCase {
-  const char* name;
-  Format format;
-  int tier;  // the first tier that fills
-  bool watched;
-  Lines lines;
-  Events events;
-};
-
-void PrintTo(const TierCase& c, std::ostream* os) { *os << c.name; }
+using TierCase = admanager_test::TierCase<Format, bool>;  // extra: the video is watched in full
 
 const char* format_of(Format f) {
-  switch (f) {
-    case Format::Rewarded: return "rewarded";
-    case Format::RewardedInterstitial: return "rewarded_interstitial";
-    case Format::Video: break;
-  }
-  return "video";
+  static constexpr std::array<const char*, 3> kNames = {"rewarded", "rewarded_interstitial", "video"};
+  return format_name(f, kNames);
 }
 
 std::vector<TierCase> cases() {
@@ -154,8 +141,8 @@ class RewardedTiers : public ::testing::TestWithParam<TierCase> {};
 TEST_P(RewardedTiers, WritesEachStepOfTheWaterfall) {
   const TierCase& c = GetParam();
   ManagerWorld m;
-  for (int t = kHigh; t < c.tier; ++t) m.refuse(format_of(c.format), t);
-  m.sdk->simulation().watch_in_full = c.watched;
+  for (int t = kHigh; t < c.tier; ++t) m.refuse(format_of(c.kind), t);
+  m.sdk->simulation().watch_in_full = c.extra;
   // Booted offline, so the start-up requests stay out of the way.
   m.offline();
   m.boot();
@@ -168,13 +155,13 @@ TEST_P(RewardedTiers, WritesEachStepOfTheWaterfall) {
     ++paid;
     game::Logging::Log(kPaid);
   };
-  switch (c.format) {
+  switch (c.kind) {
     case Format::Rewarded: m.manager->LoadRewardedVideo(); break;
     case Format::RewardedInterstitial: m.manager->LoadRewardedInterstitial(); break;
     case Format::Video: m.manager->LoadVideo(); break;
   }
   m.run(2);
-  switch (c.format) {
+  switch (c.kind) {
     case Format::Rewarded: m.manager->ShowRewardedVideo(reward); break;
     case Format::RewardedInterstitial: m.manager->ShowRewardedInterstitialAd(reward); break;
     case Format::Video: m.manager->ShowVideo(); break;
@@ -184,11 +171,11 @@ TEST_P(RewardedTiers, WritesEachStepOfTheWaterfall) {
 
   EXPECT_EQ(m.lines(), c.lines);
   EXPECT_EQ(m.events(), c.events);
-  EXPECT_EQ(m.shows(format_of(c.format), c.tier), 1u);
-  bool pays = c.format == Format::RewardedInterstitial || (c.format == Format::Rewarded && c.watched);
+  EXPECT_EQ(m.shows(format_of(c.kind), c.tier), 1u);
+  bool pays = c.kind == Format::RewardedInterstitial || (c.kind == Format::Rewarded && c.extra);
   EXPECT_EQ(paid, pays ? 1 : 0);
   // Only the rewarded video tells its caller at once whether an advert is up.
-  EXPECT_EQ(m.w.prefs().get_int("LoadReward", -1), c.format == Format::Rewarded ? 1 : -1);
+  EXPECT_EQ(m.w.prefs().get_int("LoadReward", -1), c.kind == Format::Rewarded ? 1 : -1);
   EXPECT_FALSE(m.manager->ForeGroundedAD) << "the resume after our own advert consumes it";
 }
 

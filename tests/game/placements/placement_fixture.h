@@ -52,6 +52,21 @@ class PlacementWorld : public ManagerWorld {
     return o.add_component<T>();
   }
 
+  // A panel carrying a T with its defaults, opened; `set` fills the fields first.
+  template <class T, class Set>
+  T& open_with(const std::string& name, Set&& set) {
+    engine::GameObject& o = panel(name);
+    T& t = o.add_component<T>();
+    set(t);
+    o.set_active(true);
+    frames(1);
+    return t;
+  }
+  template <class T>
+  T& open_with(const std::string& name) {
+    return open_with<T>(name, [](T&) {});
+  }
+
   void mark_records() { record_mark_ = sdk->records().size(); }
   // Requests or shows since the mark of one format ("rewarded", "interstitial",
   // "medium_banner", "small_banner"), any tier.

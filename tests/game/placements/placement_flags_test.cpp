@@ -104,10 +104,8 @@ TEST(NewAdCall, EachFlagAtActivationAfterTheStartDelayAndAtClose) {
 // stay on the next screen with nobody to hide it.
 TEST(NewAdCall, APanelClosedBeforeItsStartDelayShowsNothingLater) {
   PlacementWorld p;
-  engine::GameObject& panel = p.panel("Panel");
-  auto& c = p.add<game::new_AD_Call>(panel);
-  c.Bann = c.MRec = c.Inter = true;
-  panel.set_active(true);
+  auto& c = p.open_with<game::new_AD_Call>("Panel", [](game::new_AD_Call& n) { n.Bann = n.MRec = n.Inter = true; });
+  engine::GameObject& panel = c.game_object();
   p.run(1);
   panel.set_active(false);
   p.run(3);
@@ -116,10 +114,7 @@ TEST(NewAdCall, APanelClosedBeforeItsStartDelayShowsNothingLater) {
 
 TEST(NewAdCall, ButtonsShowAnInterstitialOrTheMediumBannerNow) {
   PlacementWorld p(adverts_up_for(0.5));
-  engine::GameObject& panel = p.panel("Panel");
-  auto& c = p.add<game::new_AD_Call>(panel);
-  panel.set_active(true);
-  p.frames(1);
+  auto& c = p.open_with<game::new_AD_Call>("Panel");
   c.MRec_Now();
   EXPECT_EQ(seen(p, nullptr), (Seen{false, true}));
   c.InT_Now();
@@ -128,8 +123,7 @@ TEST(NewAdCall, ButtonsShowAnInterstitialOrTheMediumBannerNow) {
 
 TEST(MediumBannerHandler, ShowsTheMediumBannerWhileActive) {
   PlacementWorld p;
-  engine::GameObject& panel = p.panel("Panel");
-  p.add<game::MediumBannerHandler>(panel);
+  engine::GameObject& panel = p.open_with<game::MediumBannerHandler>("Panel").game_object();
   for (bool on : {true, false, true}) {
     panel.set_active(on);
     p.frames(1);
@@ -139,10 +133,7 @@ TEST(MediumBannerHandler, ShowsTheMediumBannerWhileActive) {
 
 TEST(AdsHandler, FindsTheAdManagerByItsTypeAndShowsAnInterstitial) {
   PlacementWorld p(adverts_up_for(0.5));
-  engine::GameObject& button = p.panel("AdButton");
-  auto& h = p.add<game::AdsHandler>(button);
-  button.set_active(true);
-  p.frames(1);
+  auto& h = p.open_with<game::AdsHandler>("AdButton");
   EXPECT_EQ(h.mediationHandler.get(), static_cast<game::MediationHandler*>(p.manager));
   h.showAD();
   EXPECT_EQ(p.since(What::Show, AdKind::Interstitial), 1u);

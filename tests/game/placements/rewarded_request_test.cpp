@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/reflect/registry.h"
 #include "game/placements/DoubleReward.h"
 #include "game/placements/Mode_Ads.h"
 #include "game/placements/new_AD_Call.h"
@@ -120,6 +121,18 @@ TEST(RewardedRequest, AnAdvertThatFillsDuringTheWaitIsShownAtTheSecondTry) {
   p.close_ad();
   EXPECT_EQ(p.pref("ModeBike"), 1);
   EXPECT_FALSE(r.lock->active_self()) << "the lock is gone";
+}
+
+// A binding or a script names the reward of the generic request: an operation of any
+// component as `call` names one, or one of the placement's own.
+TEST(RewardedRequest, TheGenericRequestTakesItsRewardByName) {
+  PlacementWorld p;
+  Rig r = build(p, Kind::Coins);
+  auto& call = *r.panel->get_component<game::new_AD_Call>();
+  EXPECT_EQ(engine::Registry::global().call(call, "ShowVideo_Generic", engine::Value(std::string("Chk_Coins"))), "");
+  p.run(6.6);
+  p.close_ad();
+  EXPECT_EQ(p.pref("cashin"), 1600);
 }
 
 enum class Change { None, CloseFirst, Deactivated, DeactivatedAndBack, Destroyed, LockHidden };
