@@ -185,6 +185,9 @@ void add_buttons(engine::World& w, GameObject& panel, game::carsel& cars, GameOb
                      scenes::set_active(loading, true)};
   cars.Selectbtn = select.game_object().ref();
 
+  // Coins for an advert; its placement binds it.
+  scenes::add_caption_button(w, panel, "FreeCoins", {1500, 190, 380, 80}, "+100 COINS (AD)");
+
   engine::Button& custom = scenes::add_caption_button(w, panel, "customization", {220, 900, 440, 140}, "CUSTOMISE");
   cars.customization = custom.game_object().ref();
 

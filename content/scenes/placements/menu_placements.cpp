@@ -7,6 +7,7 @@
 #include "content/scenes/placements/placement_parts.h"
 #include "content/scenes/widget_parts.h"
 #include "engine/ui/image.h"
+#include "game/garage/carsel.h"
 #include "game/menu/GameMenu.h"
 #include "game/placements/ADsIcon.h"
 #include "game/placements/DoubleReward.h"
@@ -40,7 +41,9 @@ void add_promoted_game(engine::World& w, engine::GameObject& panel) {
 void add_mode_lock(engine::World& w, engine::GameObject& modes, game::new_AD_Call& ad) {
   engine::GameObject* button = modes.find_child("TimeTrial");
   if (!button) return;
-  const engine::LayoutRect r = button->get_component<engine::Button>()->rect();
+  auto* under = button->get_component<engine::Button>();
+  if (!under) return;
+  const engine::LayoutRect r = under->rect();
   engine::Button& lock = add_image_button(w, modes, "TimeTrialLock", "level_lock", r);
   add_text(w, lock.game_object(), "label", "WATCH AD", 40, {r.x, r.y + r.height - 90, r.width, 60});
   auto& m = lock.game_object().add_component<game::Mode_Ads>();
@@ -67,6 +70,17 @@ void add_level_tries(game::GameMenu& menu, game::new_AD_Call& ad) {
   }
 }
 
+// The garage's coins for an advert (new_AD_Call.Get_Coins_Velk), shown at once on its
+// balance; the request waits under the garage's own overlay.
+void add_free_coins(engine::GameObject& panel, game::new_AD_Call& ad) {
+  auto* garage = panel.get_component<game::carsel>();
+  engine::GameObject* button = panel.find_child("FreeCoins");
+  if (!garage || !button) return;
+  ad.Reward = garage->Reward;
+  if (garage->cash) ad.All_Coin = {garage->cash};
+  button->get_component<engine::Button>()->on_click = {call(panel, "new_AD_Call", "Get_Coins_Velk")};
+}
+
 }  // namespace
 
 void place_main_menu(engine::World& w, engine::GameObject& root, game::GameMenu& menu) {
@@ -87,8 +101,8 @@ void place_main_menu(engine::World& w, engine::GameObject& root, game::GameMenu&
     add_waiting(w, *levels, ad);
   }
   // The garage asks for its rewarded adverts itself (a car, an item); its screens carry
-  // the banner.
-  if (engine::GameObject* cars = menu.carselectionpanel.get()) add_ad_call(*cars, {.Bann = true});
+  // the banner, and the car selection offers coins for an advert towards a car's price.
+  if (engine::GameObject* cars = menu.carselectionpanel.get()) add_free_coins(*cars, add_ad_call(*cars, {.Bann = true}));
   if (engine::GameObject* custom = root.find_child("Canvas/customizationpanel")) add_ad_call(*custom, {.Bann = true});
 }
 
