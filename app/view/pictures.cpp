@@ -40,6 +40,11 @@ const std::map<std::string, Picture, std::less<>>& table() {
       {"btn_next", control(Icon::Next, "NEXT", kButtonGreen)},
       {"btn_revive", control(Icon::Heart, "REVIVE", kButtonGreen)},
       {"btn_no_thanks", control(Icon::Close, "NO THANKS", kButtonGrey)},
+      // Adverts of the game's own: the promoted game's icon cycles through three looks.
+      {"promo_icon_1", control(Icon::Trophy, "NEW GAME", kButtonOrange)},
+      {"promo_icon_2", control(Icon::Flame, "NEW GAME", kButtonRed)},
+      {"promo_icon_3", control(Icon::Star, "NEW GAME", kButtonBlue)},
+      {"loading_circle", {Look::IconOnly, Icon::Clock, "", {}}},
       // Menu.
       {"controls_arrows", control(Icon::Left, "ARROWS", kButtonBlue)},
       {"controls_steering", control(Icon::Gear, "WHEEL", kButtonBlue)},

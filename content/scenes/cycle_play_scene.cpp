@@ -1,6 +1,7 @@
 // "GamePlay" as a bicycle level. The level controller sits on the scene's root object;
 // the parts build everything it, the rider and the level's fail zones reach.
 #include "content/scenes/cycle_play/cycle_play_parts.h"
+#include "content/scenes/placements/placement_parts.h"
 #include "content/scenes/scenes.h"
 
 namespace content::scenes {
@@ -15,6 +16,7 @@ void build_cycle_play(engine::World& w) {
   add_riders(w, root, m);
   add_cycle_canvas(w, root, m);
   bind_riding_buttons(m);
+  placements::place_cycle_level(w, root, m);
 }
 
 }  // namespace content::scenes

@@ -2,6 +2,7 @@
 // chose the bicycle. The car level controller sits on the scene's root object;
 // the parts below build everything it and the car's components reach.
 #include "content/scenes/game_play/game_play_parts.h"
+#include "content/scenes/placements/placement_parts.h"
 #include "content/scenes/scenes.h"
 #include "engine/store/prefs_store.h"
 #include "game/car_levels/GamePlayUI.h"
@@ -33,6 +34,7 @@ void build_car_play(engine::World& w) {
   engine::GameObject& car = add_cars(w, root, ui, cams, buttons);
   add_air_control(w, root, ui, car, buttons);
   add_level_systems(w, root, *root.find_child("Canvas"), ui);
+  placements::place_car_level(w, root, ui);
 }
 
 }  // namespace content::scenes

@@ -6,6 +6,7 @@
 #include "content/jam/jam_template.h"
 #include "content/scenes/jam/jam_parts.h"
 #include "content/scenes/look_parts.h"
+#include "content/scenes/placements/placement_parts.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/widget_parts.h"
 #include "engine/audio/audio_source.h"
@@ -22,8 +23,8 @@ namespace {
 // the car park stays in sight round it (graded grey at a failure).
 engine::GameObject& add_popup(engine::World& w, engine::GameObject& canvas, const char* name, const char* title) {
   engine::GameObject& popup = w.create_object(name, &canvas);
-  add_image(w, popup, "Box", "popup_box", {560, 220, 800, 600});
-  add_text(w, popup, "Title", title, 64, {610, 280, 700, 120});
+  add_image(w, popup, "Box", "popup_box", {760, 220, 800, 600});
+  add_text(w, popup, "Title", title, 64, {810, 280, 700, 120});
   popup.set_active(false);
   return popup;
 }
@@ -34,8 +35,8 @@ engine::Binding gm_call(game::GameManager& gm, const char* op, engine::Value arg
 
 void add_panels(engine::World& w, engine::GameObject& canvas, game::GameManager& gm) {
   engine::GameObject& ui = w.create_object("GameUI", &canvas);
-  gm.LevelIndicator = add_text(w, ui, "LevelIndicator", "LEVEL : 1", 56, {760, 30, 400, 80});
-  add_caption_button(w, ui, "Pause", {1760, 30, 130, 110}, "II").on_click = {gm_call(gm, "Pause", true)};
+  gm.LevelIndicator = add_text(w, ui, "LevelIndicator", "LEVEL : 1", 56, {760, 140, 400, 80});
+  add_caption_button(w, ui, "Pause", {1760, 110, 130, 110}, "II").on_click = {gm_call(gm, "Pause", true)};
   add_text(w, ui, "Hint", "Swipe a car along its length", 36, {660, 990, 600, 60});
   gm.GameUI = ui.ref();
 
@@ -45,20 +46,20 @@ void add_panels(engine::World& w, engine::GameObject& canvas, game::GameManager&
   gm.LoadingRestart = loading_restart.ref();
 
   engine::GameObject& win = add_popup(w, canvas, "WinUI", "PARKING CLEARED!");
-  add_caption_button(w, win, "Next", {760, 450, 400, 130}, "NEXT").on_click = {gm_call(gm, "NextLevel")};
-  add_caption_button(w, win, "Retry", {620, 620, 300, 110}, "REPLAY").on_click = {gm_call(gm, "RetryLevel")};
-  add_caption_button(w, win, "Home", {1000, 620, 300, 110}, "HOME").on_click = {gm_call(gm, "LoadMenu")};
+  add_caption_button(w, win, "Next", {960, 450, 400, 130}, "NEXT").on_click = {gm_call(gm, "NextLevel")};
+  add_caption_button(w, win, "Retry", {820, 620, 300, 110}, "REPLAY").on_click = {gm_call(gm, "RetryLevel")};
+  add_caption_button(w, win, "Home", {1200, 620, 300, 110}, "HOME").on_click = {gm_call(gm, "LoadMenu")};
   gm.WinUI = win.ref();
 
   // After a failure the selection is unchanged, so NextLevel is the one that replays it.
   engine::GameObject& fail = add_popup(w, canvas, "FailUI", "OUCH! LEVEL FAILED");
-  add_caption_button(w, fail, "Retry", {760, 450, 400, 130}, "RETRY").on_click = {gm_call(gm, "NextLevel")};
-  add_caption_button(w, fail, "Home", {760, 620, 400, 110}, "HOME").on_click = {gm_call(gm, "LoadMenu")};
+  add_caption_button(w, fail, "Retry", {960, 450, 400, 130}, "RETRY").on_click = {gm_call(gm, "NextLevel")};
+  add_caption_button(w, fail, "Home", {960, 620, 400, 110}, "HOME").on_click = {gm_call(gm, "LoadMenu")};
   gm.FailUI = fail.ref();
 
   engine::GameObject& pause = add_popup(w, canvas, "PauseUI", "PAUSED");
-  add_caption_button(w, pause, "Resume", {760, 450, 400, 130}, "RESUME").on_click = {gm_call(gm, "Pause", false)};
-  add_caption_button(w, pause, "Home", {760, 620, 400, 110}, "HOME").on_click = {gm_call(gm, "LoadMenu")};
+  add_caption_button(w, pause, "Resume", {960, 450, 400, 130}, "RESUME").on_click = {gm_call(gm, "Pause", false)};
+  add_caption_button(w, pause, "Home", {960, 620, 400, 110}, "HOME").on_click = {gm_call(gm, "LoadMenu")};
   gm.PauseUI = pause.ref();
 }
 
@@ -96,6 +97,7 @@ void build_game(engine::World& w) {
 
   engine::GameObject& canvas = w.create_object("Canvas", &root);
   add_panels(w, canvas, gm);
+  placements::place_parking_jam(w, root, gm);
 }
 
 }  // namespace content::scenes

@@ -2,6 +2,7 @@
 #include "content/scenes/look_parts.h"
 #include "content/scenes/main_menu/main_menu_parts.h"
 #include "content/scenes/main_menu/menu_panels.h"
+#include "content/scenes/placements/placement_parts.h"
 #include "content/scenes/scenes.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
@@ -127,6 +128,7 @@ void build_main_menu(engine::World& w) {
   add_cameras(w, root, garage, menu);
   add_canvas(w, root, garage, menu);
   quiet_music_on_panels(root, add_music(w));
+  placements::place_main_menu(w, root, menu);
 }
 
 }  // namespace content::scenes

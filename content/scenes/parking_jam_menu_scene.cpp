@@ -3,6 +3,7 @@
 // opens the puzzle through the loading panel; play opens it with the selection as it
 // stands (the list presets it when it opens).
 #include "content/scenes/jam/jam_parts.h"
+#include "content/scenes/placements/placement_parts.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/widget_parts.h"
 #include "engine/audio/audio_source.h"
@@ -40,8 +41,8 @@ void build_parking_jam_menu(engine::World& w) {
   engine::GameObject& canvas = w.create_object("Canvas", &root);
   engine::GameObject& panel = jam::add_panel(w, canvas, "MenuPanel", "menu_background", true);
   auto& menu = panel.add_component<game::MenuManager>();
-  add_text(w, panel, "Title", "PARKING JAM", 80, {560, 40, 800, 120});
-  menu.LevelText = add_text(w, panel, "LevelText", "Current Level : 1", 48, {660, 180, 600, 80});
+  add_text(w, panel, "Title", "PARKING JAM", 80, {560, 135, 800, 120});
+  menu.LevelText = add_text(w, panel, "LevelText", "Current Level : 1", 48, {660, 255, 600, 70});
 
   engine::GameObject& loading = jam::add_loading(w, canvas, "LoadingPanel", kGame);
   add_level_list(w, panel, loading);
@@ -51,7 +52,8 @@ void build_parking_jam_menu(engine::World& w) {
   add_caption_button(w, panel, "RateUs", {1590, 900, 280, 110}, "RATE US").on_click = {
       call(panel, "MenuManager", "RateUs")};
   engine::GameObject& home = jam::add_loading(w, canvas, "LoadingHome", kMainMenu);
-  add_caption_button(w, panel, "Home", {40, 40, 160, 110}, "HOME").on_click = {set_active(home, true)};
+  add_caption_button(w, panel, "Home", {40, 120, 160, 110}, "HOME").on_click = {set_active(home, true)};
+  placements::place_parking_jam_menu(w, root);
 }
 
 }  // namespace content::scenes

@@ -59,6 +59,12 @@ engine::Button& add_caption_button(engine::World& w, engine::GameObject& parent,
   return button;
 }
 
+engine::GameObject& add_waiting_overlay(engine::World& w, engine::GameObject& panel) {
+  engine::GameObject& wait = add_image(w, panel, "Reward", "dim_background", {0, 0, 1920, 1080}, false).game_object();
+  add_text(w, wait, "label", "LOADING ADVERT...", 56, {660, 480, 600, 100});
+  return wait;
+}
+
 engine::Binding call(engine::GameObject& target, const char* component, std::string operation, engine::Value arg) {
   // Filled in field by field: GCC 12 at -O3 sees a maybe-uninitialised variant when the
   // argument is moved through the aggregate initialiser.

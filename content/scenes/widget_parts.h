@@ -30,6 +30,9 @@ engine::Button& add_caption_button(engine::World& w, engine::GameObject& parent,
 // A picture held down as a button (a pedal, a camera arrow), its caption over it.
 platform::DriveButton& add_hold_button(engine::World& w, engine::GameObject& parent, const char* name,
                                        const char* sprite, engine::LayoutRect rect, const char* caption);
+// The waiting overlay of a rewarded advert ("Reward"), built hidden over `panel`: the
+// screen dims and says that the advert is on its way.
+engine::GameObject& add_waiting_overlay(engine::World& w, engine::GameObject& panel);
 // Calls `operation` of the `component` on `target`, with an optional bound argument.
 engine::Binding call(engine::GameObject& target, const char* component, std::string operation,
                      engine::Value arg = {});

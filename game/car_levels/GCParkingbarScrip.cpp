@@ -52,6 +52,8 @@ void GCParkingbarScrip::on_enable() {
   cashnmber = 0;
   otp = true;
   opt2 = true;
+  // No cash of this level yet: a bonus never multiplies an earlier level's.
+  world().prefs().set_int("Cash", 0);
   inst = engine::Ref<GCParkingbarScrip>(this);
   randomnum = world().random().range_inclusive(0, 2);
 }
@@ -151,6 +153,8 @@ void GCParkingbarScrip::count_up(float dt) {
       otp = false;
       auto& prefs = world().prefs();
       prefs.set_int("cashin", engine::saturating_add(prefs.get_int("cashin"), cashnmber));
+      // The level's cash, which the result panel's advert bonus multiplies.
+      prefs.set_int("Cash", cashnmber);
     }
     dumpingvalue = static_cast<int>(dump2);
     count_total(dt);

@@ -121,7 +121,15 @@ void GameMenu::OnPlay() {
   AnalyticsGate::Send(world(), "MS_open");
 }
 
+// A try opened on the lock of one level belongs to that level alone: choosing another
+// level, or another mode, ends it, so a win there stores its progress as usual.
+void GameMenu::end_try_unless(std::int32_t num) {
+  engine::PrefsStore& prefs = world().prefs();
+  if (prefs.get_int("Lvl_try") != 0 && prefs.get_int("Lvl_try_numb") != num) prefs.set_int("Lvl_try", 0);
+}
+
 void GameMenu::ENVIORNMENTSElection(std::int32_t num) {
+  end_try_unless(0);
   world().prefs().set_int("modeset", num);
   world().prefs().set_int("timetrail", 0);
   AnalyticsGate::Send(world(), "LS_open");
@@ -129,6 +137,7 @@ void GameMenu::ENVIORNMENTSElection(std::int32_t num) {
 }
 
 void GameMenu::timetrail() {
+  end_try_unless(0);
   engine::PrefsStore& prefs = world().prefs();
   prefs.set_int("modeset", 1);
   prefs.set_int("timetrail", 1);
@@ -159,6 +168,7 @@ void GameMenu::modelevelsupdate(std::int32_t mode) {
 }
 
 void GameMenu::LevelSelection(std::int32_t num) {
+  end_try_unless(num);
   engine::PrefsStore& prefs = world().prefs();
   // The button number of the level; the store keeps its 0-based index.
   std::int32_t k = engine::saturating_add(num, -1);

@@ -82,6 +82,9 @@ class GameMenu : public engine::Behaviour {
 
  private:
   void start_cycle();
+  // Clears a pending level try ("Lvl_try") unless it is the try of button `num`; 0
+  // names no button, so a mode choice always ends it.
+  void end_try_unless(std::int32_t num);
 };
 
 }  // namespace game

@@ -150,6 +150,8 @@ void GiveRewardvideoAd::GiveReward() {
   const std::int32_t bonus = engine::saturating_add(engine::saturating_add(cash, cash), cash);
   const std::int32_t total = engine::saturating_add(prefs.get_int("TotalCash"), bonus);
   prefs.set_int("TotalCash", total);
+  // The bonus is the player's: it goes into the coin balance as well as the total.
+  prefs.set_int("cashin", engine::saturating_add(prefs.get_int("cashin"), bonus));
   write(NewRewardText, std::to_string(bonus) + "  Cash");
   write(TotalCash, std::to_string(total) + "  Total Cash");
   set_active(LoadingPanel, false);

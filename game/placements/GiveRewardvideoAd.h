@@ -1,6 +1,7 @@
 #pragma once
-// The level-reward view's bonus: a rewarded advert adds three times the level's cash
-// ("Cash") to the running total "TotalCash", once per showing of the view. While the
+// The level-reward view's bonus: a rewarded advert pays three times the level's cash
+// ("Cash") into the coin balance "cashin" and adds it to the running total
+// "TotalCash", once per showing of the view. While the
 // advert is awaited a loading panel counts down from 8; without a network it says so.
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"

@@ -89,8 +89,10 @@ void new_AD_Call::ShowVideo_Generic(placements::RewardCallback action) {
   request(
       [self, action = std::move(action)] {
         if (action) action();
-        // The in-level panel gets its medium banner back once the reward is paid.
-        if (new_AD_Call* c = self.get(); c && c->Game_Pannel) placements::show_medium_banner_bottom_left();
+        // The in-level panel gets its medium banner back once the reward is paid, unless
+        // the reward closed it (a revive goes back to driving).
+        if (new_AD_Call* c = self.get(); c && c->Game_Pannel && c->is_active_and_enabled())
+          placements::show_medium_banner_bottom_left();
       },
       true);
 }

@@ -10,6 +10,7 @@
 #include "game/placements/Mode_Ads.h"
 #include "game/placements/ObjectOnOff.h"
 #include "game/placements/OnAd.h"
+#include "game/placements/Reward_Ads.h"
 #include "game/placements/new_AD_Call.h"
 
 namespace game {
@@ -26,6 +27,7 @@ void register_placement_types(engine::Registry& r) {
   REGISTER_TYPE(r, ObjectOnOff);
   REGISTER_TYPE(r, DoubleReward);
   REGISTER_TYPE(r, GiveRewardvideoAd);
+  REGISTER_TYPE(r, Reward_Ads);
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/menu/GameMenu.h"
+#include "game/placements/Reward_Ads.h"
 #include "game/menu/SkyBox_Active.h"
 #include "game/menu/stars_levelbtn.h"
 #include "platform/bicycle/BicycleController.h"
@@ -187,12 +188,16 @@ TEST_F(MainMenuScene, SharedButtonsShowTheStarsOfTheChosenMode) {
   EXPECT_EQ(lit(), 3);
 }
 
+// The try opens on the reward of the lock's advert, never at the tap.
 TEST_F(MainMenuScene, TheLockOfALockedLevelOffersATry) {
   press("MainMenu/Canvas/MainPanel/Play");
   press("MainMenu/Canvas/modeselection/Mode0");
   engine::Button& seventh = *menu->careerLevelNum1[6];
   EXPECT_FALSE(seventh.click());
   press(menu->careerlockimg1[6]->path());
+  EXPECT_EQ(w.prefs().get_int("Lvl_try"), 0);
+  EXPECT_FALSE(seventh.interactable());
+  menu->careerlockimg1[6]->get_component<game::Reward_Ads>()->Watch_Now();
   EXPECT_EQ(w.prefs().get_int("Lvl_try"), 1);
   EXPECT_EQ(w.prefs().get_int("Lvl_try_numb"), 7);
   EXPECT_EQ(w.prefs().get_int("level_number1"), 6);

@@ -64,17 +64,7 @@ const std::map<std::string, std::string> kUnplaced = {
     {"endpartiii", "the ending camera of levels still to come"},
     {"shakeeffect", "a start-sequence camera shake no level of the nine uses"},
     // Ad placements and reward grants: no screen carries them until their places are chosen.
-    {"new_AD_Call", "an ad placement whose screens are not chosen yet"},
-    {"Load_Reward", "an ad placement whose screens are not chosen yet"},
-    {"Gameplay_MB", "an ad placement whose screens are not chosen yet"},
-    {"MediumBannerHandler", "an ad placement whose screens are not chosen yet"},
-    {"AdsHandler", "an ad placement whose screens are not chosen yet"},
-    {"OnAd", "an ad placement whose screens are not chosen yet"},
-    {"ADsIcon", "an ad placement whose screens are not chosen yet"},
-    {"Mode_Ads", "an ad placement whose screens are not chosen yet"},
-    {"ObjectOnOff", "an ad placement whose screens are not chosen yet"},
-    {"DoubleReward", "an ad placement whose screens are not chosen yet"},
-    {"GiveRewardvideoAd", "an ad placement whose screens are not chosen yet"},
+    {"AdsHandler", "a button's interstitial; the panels ask for theirs through new_AD_Call"},
 };
 
 TEST(UnplacedTypes, EveryRegisteredTypeIsPlacedOrSaysWhyNot) {

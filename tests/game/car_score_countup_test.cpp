@@ -79,6 +79,7 @@ TEST_F(ScoreRig, CountUpRunsItsFourPhasesAndPaysOnce) {
   EXPECT_EQ(score->BBonusText->text(), "+10");
   EXPECT_FALSE(score->otp);
   EXPECT_EQ(pref("cashin"), 204) << "the sum of the three counts";
+  EXPECT_EQ(pref("Cash"), 104) << "the level's cash, for the result panel's bonus";
   EXPECT_EQ(score->totalbonus->text(), "+3");
 
   // The total at 200 a second, the counter sound started again every counting frame.

@@ -2,6 +2,7 @@
 // trying levels, the panels, the coin label and the cyclist behind the menu.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -266,6 +267,32 @@ TEST_F(Menu, ALevelTryOpensTheLockedButtonWithoutAHighlight) {
   menu->lvltry2(2);
   EXPECT_EQ(pref("level_number2"), 1);
   EXPECT_FALSE(pressable(menu->careerLevelNum3, 1)) << "mode 2 plays the try straight from Next";
+}
+
+// A try left pending on one lock must not swallow the progress of another level: only
+// choosing the tried level again keeps it.
+TEST_F(Menu, ChoosingAnotherLevelOrModeEndsAPendingTry) {
+  start();
+  struct Case {
+    const char* what;
+    std::function<void(GameMenu&)> then;
+    int lvl_try;
+  };
+  const Case cases[] = {
+      {"the tried level", [](GameMenu& m) { m.LevelSelection(7); }, 1},
+      {"another level", [](GameMenu& m) { m.LevelSelection(2); }, 0},
+      {"another mode", [](GameMenu& m) { m.ENVIORNMENTSElection(1); }, 0},
+      {"the time trial", [](GameMenu& m) { m.timetrail(); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    w.prefs().set_int("modeset", 0);
+    menu->LevelTry_Rewardvideo(7);
+    menu->lvltry2(7);
+    c.then(*menu);
+    EXPECT_EQ(pref("Lvl_try"), c.lvl_try);
+    EXPECT_EQ(pref("Lvl_try_numb"), 7);
+  }
 }
 
 TEST_F(Menu, PanelsAndCamerasFollowTheOperations) {

@@ -46,22 +46,22 @@ engine::Button& add_control(engine::World& w, GameObject& parent, const char* na
 }
 
 void add_display(engine::World& w, GameObject& controls, game::CicleGameManager& m) {
-  add_image(w, controls, "CoinIcon", "coin_icon", {20, 20, 80, 80});
-  m.coins = text_ref(add_text(w, controls, "coins", "0", 48, {110, 30, 200, 60}));
+  add_image(w, controls, "CoinIcon", "coin_icon", {20, 100, 80, 80});
+  m.coins = text_ref(add_text(w, controls, "coins", "0", 48, {110, 110, 200, 60}));
   // The rider's hearts: one heart picture and the count beside it.
-  add_image(w, controls, "LivesHeart", "heart", {340, 20, 80, 80});
-  m.lives_txt = text_ref(add_text(w, controls, "lives_txt", "0", 48, {430, 30, 100, 60}));
-  add_text(w, controls, "LevelLabel", "LEVEL", 40, {800, 30, 140, 60});
-  m.LevelNoTxt = text_ref(add_text(w, controls, "LevelNoTxt", "1", 48, {950, 20, 120, 60}));
+  add_image(w, controls, "LivesHeart", "heart", {340, 100, 80, 80});
+  m.lives_txt = text_ref(add_text(w, controls, "lives_txt", "0", 48, {430, 110, 100, 60}));
+  add_text(w, controls, "LevelLabel", "LEVEL", 40, {800, 150, 140, 60});
+  m.LevelNoTxt = text_ref(add_text(w, controls, "LevelNoTxt", "1", 48, {950, 140, 120, 60}));
   engine::Ref<GameObject>* lit[3] = {&m.startani1, &m.startani2, &m.startani3};
   engine::Ref<GameObject>* glow[3] = {&m.startanicom1, &m.startanicom2, &m.startanicom3};
   for (int i = 0; i < 3; ++i) {
     const float x = 1300 + 110.f * static_cast<float>(i);
-    add_image(w, controls, "starslot" + std::to_string(i + 1), "star_empty", {x, 20, 100, 100});
-    *glow[i] = add_image(w, controls, "startanicom" + std::to_string(i + 1), "star_glow", {x - 10, 10, 120, 120}, false)
+    add_image(w, controls, "starslot" + std::to_string(i + 1), "star_empty", {x, 140, 100, 100});
+    *glow[i] = add_image(w, controls, "startanicom" + std::to_string(i + 1), "star_glow", {x - 10, 130, 120, 120}, false)
                    .game_object()
                    .ref();
-    *lit[i] = add_image(w, controls, "startani" + std::to_string(i + 1), "star_lit", {x, 20, 100, 100}, false)
+    *lit[i] = add_image(w, controls, "startani" + std::to_string(i + 1), "star_lit", {x, 140, 100, 100}, false)
                   .game_object()
                   .ref();
   }
@@ -86,10 +86,10 @@ void add_controls(engine::World& w, GameObject& canvas, GameObject& root, game::
 GameObject& add_pause_panel(engine::World& w, GameObject& canvas, GameObject& root, game::CicleGameManager& m) {
   GameObject& panel = add_image(w, canvas, "PausePanel", "pause_background", {0, 0, 1920, 1080}, false).game_object();
   m.PausePanel = panel.ref();
-  add_text(w, panel, "Title", "PAUSED", 72, {760, 200, 400, 100});
-  add_control(w, panel, "resume", {760, 380, 400, 120}, {call(root, kRun, "OnResume")}, "RESUME");
-  add_control(w, panel, "restart", {760, 520, 400, 120}, {call(root, kRun, "OnRestart")}, "RESTART");
-  add_control(w, panel, "home", {760, 660, 400, 120}, {call(root, kRun, "OnHome")}, "HOME");
+  add_text(w, panel, "Title", "PAUSED", 72, {900, 200, 400, 100});
+  add_control(w, panel, "resume", {900, 380, 400, 120}, {call(root, kRun, "OnResume")}, "RESUME");
+  add_control(w, panel, "restart", {900, 520, 400, 120}, {call(root, kRun, "OnRestart")}, "RESTART");
+  add_control(w, panel, "home", {900, 660, 400, 120}, {call(root, kRun, "OnHome")}, "HOME");
   return panel;
 }
 
@@ -112,12 +112,12 @@ void add_fail_system(engine::World& w, GameObject& canvas, GameObject& root, gam
   m.FailPanel = panel.ref();
   GameObject& system = w.create_object("FailSystem", &root);
   add_text(w, panel, "Title", "LEVEL FAILED", 80, {560, 160, 800, 120});
-  engine::Button& revive = add_image_button(w, panel, "revive", "btn_revive", {810, 450, 300, 300});
+  engine::Button& revive = add_image_button(w, panel, "revive", "btn_revive", {910, 450, 300, 300});
   revive.on_click = {call(system, kFail, "revivefunctionality", engine::Value(std::int32_t{0}))};
-  engine::Image& fill = add_image(w, revive.game_object(), "fill", "revive_fill", {760, 400, 400, 400});
-  add_control(w, panel, "restart", {780, 840, 360, 140}, {call(root, kRun, "FB_fail"), call(root, kRun, "OnRestart")},
+  engine::Image& fill = add_image(w, revive.game_object(), "fill", "revive_fill", {860, 400, 400, 400});
+  add_control(w, panel, "restart", {880, 840, 360, 140}, {call(root, kRun, "FB_fail"), call(root, kRun, "OnRestart")},
               "RESTART");
-  add_control(w, panel, "home", {400, 840, 360, 140}, {call(root, kRun, "OnHome")}, "HOME");
+  add_control(w, panel, "home", {1280, 840, 360, 140}, {call(root, kRun, "OnHome")}, "HOME");
   auto& script = system.add_component<game::GCFailScript>();
   script.FailPanel = panel.ref();
   script.revivefill = engine::Ref<engine::Image>(fill);

@@ -54,59 +54,59 @@ DrivingButtons add_driving_buttons(engine::World& w, GameObject& driving, game::
 void add_rc_panel(engine::World& w, GameObject& driving, GameObject& root, game::GamePlayUI& ui) {
   GameObject& panel = add_group(w, driving, "RcPanel");
   ui.RcPanel = panel.ref();
-  add_control(w, panel, "pause", {1800, 20, 100, 100}, {call(root, kUi, "OnPause")});
-  add_control(w, panel, "reset", {1680, 20, 100, 100}, {call(root, kUi, "Reset")});
-  add_image(w, panel, "CoinIcon", "coin_icon", {20, 20, 80, 80});
-  ui.coins = text_ref(add_text(w, panel, "coins", "0", 48, {110, 30, 200, 60}));
+  add_control(w, panel, "pause", {1800, 100, 100, 100}, {call(root, kUi, "OnPause")});
+  add_control(w, panel, "reset", {1680, 100, 100, 100}, {call(root, kUi, "Reset")});
+  add_image(w, panel, "CoinIcon", "coin_icon", {20, 100, 80, 80});
+  ui.coins = text_ref(add_text(w, panel, "coins", "0", 48, {110, 110, 200, 60}));
   // Small captions over the read-outs, so the numbers say what they count.
-  add_text(w, panel, "lives_label", "LIVES", 24, {380, 0, 100, 34});
-  ui.lives_txt = text_ref(add_text(w, panel, "lives_txt", "0", 48, {380, 30, 100, 60}));
-  ui.heart1 = add_image(w, panel, "heart1", "heart", {480, 20, 80, 80}, false).game_object().ref();
-  ui.heart2 = add_image(w, panel, "heart2", "heart", {570, 20, 80, 80}, false).game_object().ref();
-  add_text(w, panel, "level_label", "LEVEL", 24, {900, 0, 120, 30});
-  ui.LevelNoTxt = text_ref(add_text(w, panel, "LevelNoTxt", "1", 48, {900, 20, 120, 60}));
-  ui.checkpoint_image = add_image(w, panel, "checkpoint_image", "checkpoint_saved", {760, 140, 400, 80}, false)
+  add_text(w, panel, "lives_label", "LIVES", 24, {380, 80, 100, 34});
+  ui.lives_txt = text_ref(add_text(w, panel, "lives_txt", "0", 48, {380, 110, 100, 60}));
+  ui.heart1 = add_image(w, panel, "heart1", "heart", {480, 100, 80, 80}, false).game_object().ref();
+  ui.heart2 = add_image(w, panel, "heart2", "heart", {570, 100, 80, 80}, false).game_object().ref();
+  add_text(w, panel, "level_label", "LEVEL", 24, {900, 140, 120, 30});
+  ui.LevelNoTxt = text_ref(add_text(w, panel, "LevelNoTxt", "1", 48, {900, 160, 120, 60}));
+  ui.checkpoint_image = add_image(w, panel, "checkpoint_image", "checkpoint_saved", {760, 240, 400, 80}, false)
                             .game_object()
                             .ref();
-  ui.magnet_img = add_image(w, panel, "magnet_img", "magnet_on", {760, 230, 400, 80}, false).game_object().ref();
+  ui.magnet_img = add_image(w, panel, "magnet_img", "magnet_on", {760, 330, 400, 80}, false).game_object().ref();
 
   engine::Ref<GameObject>* lit[3] = {&ui.startani1, &ui.startani2, &ui.startani3};
   engine::Ref<GameObject>* glow[3] = {&ui.startanicom1, &ui.startanicom2, &ui.startanicom3};
-  add_text(w, panel, "stars_label", "STARS", 24, {1300, 120, 320, 30});
+  add_text(w, panel, "stars_label", "STARS", 24, {1300, 240, 320, 30});
   for (int i = 0; i < 3; ++i) {
     const float x = 1300 + 110.f * static_cast<float>(i);
     // The empty slot under each star, so the player sees how many are still to win.
-    add_image(w, panel, "starslot" + std::to_string(i + 1), "star_empty", {x + 15, 35, 70, 70});
-    *lit[i] = add_image(w, panel, "startani" + std::to_string(i + 1), "star_lit", {x, 20, 100, 100}, false)
+    add_image(w, panel, "starslot" + std::to_string(i + 1), "star_empty", {x + 15, 155, 70, 70});
+    *lit[i] = add_image(w, panel, "startani" + std::to_string(i + 1), "star_lit", {x, 140, 100, 100}, false)
                   .game_object()
                   .ref();
-    *glow[i] = add_image(w, panel, "startanicom" + std::to_string(i + 1), "star_glow", {x - 10, 10, 120, 120}, false)
+    *glow[i] = add_image(w, panel, "startanicom" + std::to_string(i + 1), "star_glow", {x - 10, 130, 120, 120}, false)
                    .game_object()
                    .ref();
   }
 
-  engine::Image& frame = add_image(w, panel, "timerimage", "timer_frame", {860, 100, 200, 100}, false);
+  engine::Image& frame = add_image(w, panel, "timerimage", "timer_frame", {860, 240, 200, 100}, false);
   ui.timerimage = frame.game_object().ref();
-  ui.timertxt = text_ref(add_text(w, frame.game_object(), "timertxt", "60", 56, {880, 110, 160, 80}));
-  ui.bonusins = add_text(w, panel, "bonusins", "FINISH BEFORE THE CLOCK RUNS OUT!", 40, {560, 300, 800, 80}, false)
+  ui.timertxt = text_ref(add_text(w, frame.game_object(), "timertxt", "60", 56, {880, 250, 160, 80}));
+  ui.bonusins = add_text(w, panel, "bonusins", "FINISH BEFORE THE CLOCK RUNS OUT!", 40, {560, 360, 800, 80}, false)
                     .game_object()
                     .ref();
 
   // The magnet bar: its first child carries the fill the magnet empties.
-  GameObject& bar = add_image(w, panel, "M_fill", "magnet_bar", {20, 130, 300, 40}, false).game_object();
-  add_image(w, bar, "Fill", "magnet_fill", {24, 134, 292, 32});
+  GameObject& bar = add_image(w, panel, "M_fill", "magnet_bar", {20, 210, 300, 40}, false).game_object();
+  add_image(w, bar, "Fill", "magnet_fill", {24, 214, 292, 32});
 }
 
 void add_pause_panel(engine::World& w, GameObject& canvas, GameObject& root, game::GamePlayUI& ui) {
   GameObject& panel = add_image(w, canvas, "PausePanel", "pause_background", {0, 0, 1920, 1080}, false).game_object();
   ui.PausePanel = panel.ref();
-  add_text(w, panel, "Title", "PAUSED", 72, {760, 200, 400, 100});
-  add_control(w, panel, "resume", {760, 380, 400, 120}, {call(root, kUi, "OnResume")});
-  add_control(w, panel, "restart", {760, 520, 400, 120}, {call(root, kUi, "OnRestart")});
+  add_text(w, panel, "Title", "PAUSED", 72, {900, 200, 400, 100});
+  add_control(w, panel, "resume", {900, 380, 400, 120}, {call(root, kUi, "OnResume")});
+  add_control(w, panel, "restart", {900, 520, 400, 120}, {call(root, kUi, "OnRestart")});
   // Restart without the intro, for this and every later level of the session.
-  add_control(w, panel, "restartskip", {760, 660, 400, 120},
+  add_control(w, panel, "restartskip", {900, 660, 400, 120},
               {call(root, kUi, "restart_skip"), call(root, kUi, "OnRestart")});
-  add_control(w, panel, "home", {760, 800, 400, 120}, {call(root, kUi, "HomePause"), call(root, kUi, "OnHome")});
+  add_control(w, panel, "home", {900, 800, 400, 120}, {call(root, kUi, "HomePause"), call(root, kUi, "OnHome")});
 }
 
 void add_intro_overlay(engine::World& w, GameObject& canvas, GameObject& root, game::GamePlayUI& ui) {

@@ -27,16 +27,16 @@ void add_fail_system(engine::World& w, engine::GameObject& root, engine::GameObj
   fail.add_component<game::Soundschange>();
 
   // The revive button inside the countdown's ring.
-  engine::Button& revive = add_image_button(w, fail, "revive", "btn_revive", {810, 450, 300, 300});
+  engine::Button& revive = add_image_button(w, fail, "revive", "btn_revive", {910, 450, 300, 300});
   revive.on_click = {call(system, kFail, "revivefunctionality", engine::Value(std::int32_t{0}))};
-  engine::Image& fill = add_image(w, revive.game_object(), "fill", "revive_fill", {760, 400, 400, 400});
+  engine::Image& fill = add_image(w, revive.game_object(), "fill", "revive_fill", {860, 400, 400, 400});
   ui.fill = engine::Ref<engine::Image>(fill);
-  add_image_button(w, fail, "nothanks", "btn_no_thanks", {810, 760, 300, 60}).on_click = {
+  add_image_button(w, fail, "nothanks", "btn_no_thanks", {910, 760, 300, 60}).on_click = {
       call(system, kFail, "slideroff")};
 
   // The fail event went out when the panel opened; restart only plays the level again.
-  add_image_button(w, fail, "restart", "btn_restart", {780, 840, 360, 140}).on_click = {call(root, kUi, "OnRestart")};
-  add_image_button(w, fail, "home", "btn_home", {400, 840, 360, 140}).on_click = {call(root, kUi, "HomeFail"),
+  add_image_button(w, fail, "restart", "btn_restart", {880, 840, 360, 140}).on_click = {call(root, kUi, "OnRestart")};
+  add_image_button(w, fail, "home", "btn_home", {1280, 840, 360, 140}).on_click = {call(root, kUi, "HomeFail"),
                                                                                  call(root, kUi, "OnHome")};
 
   auto& script = system.add_component<game::GCFailScript>();

@@ -42,8 +42,8 @@ void add_result_texts(engine::World& w, engine::GameObject& panel, ResultPanel& 
   const char* names[] = {"TTimeText", "SStuntsText", "BBonusText", "totalbonus"};
   for (int i = 0; i < 4; ++i) {
     const float y = 440 + 80.f * static_cast<float>(i);
-    add_text(w, panel, std::string("label_") + names[i], labels[i], 44, {560, y, 420, 70});
-    *values[i] = text_ref(add_text(w, panel, names[i], "+0", 44, {1000, y, 360, 70}));
+    add_text(w, panel, std::string("label_") + names[i], labels[i], 44, {860, y, 420, 70});
+    *values[i] = text_ref(add_text(w, panel, names[i], "+0", 44, {1300, y, 360, 70}));
   }
   const char* captions[] = {"LEVEL", "TIME", "STUNTS"};
   TextRef* stunt_texts[] = {&out.lvl, &out.lvl_time, &out.lvl_stunts};
@@ -72,12 +72,12 @@ ResultPanel add_result_panel(engine::World& w, engine::GameObject& root, engine:
             .ref());
   }
   add_result_texts(w, rewards, out);
-  ui.coinsfinal = text_ref(add_text(w, rewards, "coinsfinal", "0", 56, {860, 760, 200, 70}));
-  add_image_button(w, rewards, "next", "btn_next", {1160, 840, 360, 140}).on_click = {call(root, kUi, "Success"),
+  ui.coinsfinal = text_ref(add_text(w, rewards, "coinsfinal", "0", 56, {1160, 760, 200, 70}));
+  add_image_button(w, rewards, "next", "btn_next", {1560, 860, 320, 130}).on_click = {call(root, kUi, "Success"),
                                                                                      call(root, kUi, "OnNext")};
-  add_image_button(w, rewards, "restart", "btn_restart", {780, 840, 360, 140}).on_click = {
+  add_image_button(w, rewards, "restart", "btn_restart", {1200, 860, 320, 130}).on_click = {
       call(root, kUi, "OnCompleteRestart")};
-  add_image_button(w, rewards, "home", "btn_home", {400, 840, 360, 140}).on_click = {call(root, kUi, "HomeSuccess"),
+  add_image_button(w, rewards, "home", "btn_home", {840, 860, 320, 130}).on_click = {call(root, kUi, "HomeSuccess"),
                                                                                      call(root, kUi, "OnHome")};
   // The panel's opening swing; its "Paint" flag is raised as the car leaves the finish.
   auto& anim = rewards.add_component<engine::Animator>();
@@ -91,8 +91,8 @@ ResultPanel add_result_panel(engine::World& w, engine::GameObject& root, engine:
 engine::GameObject& add_time_trial_clock(engine::World& w, engine::GameObject& canvas, game::GamePlayUI& ui,
                                          TextRef& clock_text) {
   engine::GameObject& parent = ui.RcPanel.get() ? *ui.RcPanel.get() : canvas;
-  engine::Image& frame = add_image(w, parent, "timer_txt", "timer_frame", {660, 20, 220, 80}, false);
-  clock_text = text_ref(add_text(w, frame.game_object(), "timer_text", "5:00", 52, {670, 25, 200, 70}));
+  engine::Image& frame = add_image(w, parent, "timer_txt", "timer_frame", {660, 150, 220, 80}, false);
+  clock_text = text_ref(add_text(w, frame.game_object(), "timer_text", "5:00", 52, {670, 155, 200, 70}));
   return frame.game_object();
 }
 

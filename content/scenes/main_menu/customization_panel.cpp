@@ -111,7 +111,7 @@ void add_side_buttons(engine::World& w, GameObject& panel, game::zu_customizatio
   save.on_click = {screen_call(me, "save_selectedcusto"), screen_call(me, "paint_setcheck"),
                    screen_call(me, "Rim_setcheck"), screen_call(me, "Spoiler_setcheck")};
   s.btns = {reset.game_object().ref(), view.game_object().ref(), save.game_object().ref()};
-  s.backbtn = scenes::add_caption_button(w, panel, "Back", {40, 40, 140, 100}, "BACK").game_object().ref();
+  s.backbtn = scenes::add_caption_button(w, panel, "Back", {40, 120, 140, 100}, "BACK").game_object().ref();
 }
 
 void add_action_buttons(engine::World& w, GameObject& panel, game::zu_customization& s, game::carsel& cars,

@@ -152,8 +152,8 @@ void add_display_car(engine::World& w, GameObject& parent) {
 void add_caption(engine::World& w, GameObject& panel) {
   auto& info = panel.add_component<game::ShownCarInfo>();
   for (const cars::CarInfo& c : cars::all_cars()) info.names.push_back(c.name);
-  info.CarName = text_of(scenes::add_text(w, panel, "CarName", "", 72, {560, 60, 800, 100}).game_object());
-  info.CarState = text_of(scenes::add_text(w, panel, "CarState", "", 40, {760, 160, 400, 60}).game_object());
+  info.CarName = text_of(scenes::add_text(w, panel, "CarName", "", 72, {560, 140, 800, 100}).game_object());
+  info.CarState = text_of(scenes::add_text(w, panel, "CarState", "", 40, {760, 240, 400, 60}).game_object());
 }
 
 void add_bars(engine::World& w, GameObject& panel, game::carsel& cars) {
@@ -181,6 +181,9 @@ void add_buttons(engine::World& w, GameObject& panel, game::carsel& cars, GameOb
                      scenes::set_active(loading, true)};
   cars.Selectbtn = select.game_object().ref();
 
+  // Coins for an advert; its placement binds it.
+  scenes::add_caption_button(w, panel, "FreeCoins", {1500, 190, 380, 80}, "+100 COINS (AD)");
+
   engine::Button& custom = scenes::add_caption_button(w, panel, "customization", {220, 900, 440, 140}, "CUSTOMISE");
   cars.customization = custom.game_object().ref();
 
@@ -205,8 +208,7 @@ void add_notices(engine::World& w, GameObject& panel, game::carsel& cars) {
 }  // namespace
 
 AdvertOverlays add_advert_overlays(engine::World& w, engine::GameObject& panel, const char* unlocked) {
-  GameObject& wait = add_panel(w, panel, "Reward", "dim_background", false);
-  scenes::add_text(w, wait, "label", "LOADING ADVERT...", 56, {660, 480, 600, 100}).game_object();
+  GameObject& wait = scenes::add_waiting_overlay(w, panel);
   GameObject& congrats = add_panel(w, panel, "CongratsPanel", "dim_background", false);
   scenes::add_image(w, congrats, "Box", "popup_box", {560, 300, 800, 480}).game_object();
   scenes::add_text(w, congrats, "label", "CONGRATULATIONS!", 64, {600, 380, 720, 120}).game_object();

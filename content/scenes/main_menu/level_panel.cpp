@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kButtonSize = 170;
 constexpr float kPitch = 200;
-constexpr float kGridTop = 200;
+constexpr float kGridTop = 250;
 
 enum class Set { Stunts, Deadly, Mode2 };
 
@@ -129,7 +129,7 @@ void add_environment_strip(engine::World& w, engine::GameObject& panel) {
 
 LevelGrids add_level_panel(engine::World& w, engine::GameObject& canvas, game::GameMenu& menu) {
   engine::GameObject& panel = add_panel(w, canvas, "careerlevelPanel", "level_background", false);
-  add_text(w, panel, "Title", "SELECT LEVEL", 64, {660, 60, 600, 100});
+  add_text(w, panel, "Title", "SELECT LEVEL", 64, {660, 135, 600, 100});
 
   LevelGrids grids;
   grids.stunts = &add_grid(w, panel, menu, "stuntslvls", Set::Stunts, kStuntLevels, menu.careerLevelNum1,
@@ -145,7 +145,7 @@ LevelGrids add_level_panel(engine::World& w, engine::GameObject& canvas, game::G
   add_caption_button(w, panel, "Next", {1600, 900, 280, 140}, "NEXT").on_click = {menu_call(menu, "levl_select_btn"),
                                                                                   menu_call(menu, "carselec_on")};
   // Back is bound by the mode panel, which it returns to.
-  add_caption_button(w, panel, "Back", {40, 40, 140, 100}, "BACK");
+  add_caption_button(w, panel, "Back", {40, 120, 140, 100}, "BACK");
 
   menu.careerlevelPanel = panel.ref();
   menu.stuntslvls = grids.stunts->ref();

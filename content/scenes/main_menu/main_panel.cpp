@@ -27,15 +27,15 @@ engine::Binding menu_call(game::GameMenu& menu, const std::string& operation, en
 
 engine::GameObject& add_coin_bar(engine::World& w, engine::GameObject& canvas, game::GameMenu& menu) {
   engine::GameObject& bar = w.create_object("CoinBar", &canvas);
-  add_image(w, bar, "CoinIcon", "coin_icon", {1500, 30, 80, 80});
-  engine::GameObject& cash = add_text(w, bar, "Cashin", "0", 48, {1590, 40, 300, 60}).game_object();
+  add_image(w, bar, "CoinIcon", "coin_icon", {1500, 110, 80, 80});
+  engine::GameObject& cash = add_text(w, bar, "Cashin", "0", 48, {1590, 120, 300, 60}).game_object();
   menu.Cashin = engine::Ref<engine::Text>(cash.get_component<engine::Text>());
   return bar;
 }
 
 MainPanel add_main_panel(engine::World& w, engine::GameObject& canvas, game::GameMenu& menu) {
   engine::GameObject& panel = add_panel(w, canvas, "MainPanel", "menu_background", true);
-  add_image(w, panel, "Title", "game_title", {560, 60, 800, 200});
+  add_image(w, panel, "Title", "game_title", {560, 140, 800, 200});
   add_caption_button(w, panel, "Play", {760, 420, 400, 160}, "PLAY").on_click = {menu_call(menu, "OnPlay")};
   add_caption_button(w, panel, "Settings", {60, 900, 140, 140}, "SET").on_click = {menu_call(menu, "settingbtn")};
   // The puzzle is a little game of its own: its menu scene opens behind a loading bar.
@@ -44,7 +44,7 @@ MainPanel add_main_panel(engine::World& w, engine::GameObject& canvas, game::Gam
       scenes::set_active(jam_loading, true)};
   menu.MainPanel = panel.ref();
   return {panel, add_caption_button(w, panel, "DailyReward", {60, 300, 180, 180}, "DAILY"),
-          add_caption_button(w, panel, "Profile", {60, 40, 360, 120}, "PROFILE"),
+          add_caption_button(w, panel, "Profile", {60, 95, 360, 80}, "PROFILE"),
           add_caption_button(w, panel, "Quit", {1720, 900, 140, 140}, "QUIT")};
 }
 
@@ -88,7 +88,7 @@ engine::GameObject& add_car_selection_panel(engine::World& w, engine::GameObject
   // display car shows behind them.
   engine::GameObject& controls = w.create_object("Penel", &panel);
   controls.set_active(false);
-  add_caption_button(w, panel, "Back", {40, 40, 140, 100}, "BACK").on_click = {menu_call(menu, "carselectionback"),
+  add_caption_button(w, panel, "Back", {40, 120, 140, 100}, "BACK").on_click = {menu_call(menu, "carselectionback"),
                                                                                menu_call(menu, "maincam_on")};
 
   engine::GameObject& loading = add_level_loading_panel(w, canvas);

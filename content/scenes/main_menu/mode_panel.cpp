@@ -38,7 +38,7 @@ engine::GameObject& add_mode_panel(engine::World& w, engine::GameObject& canvas,
                                    const LevelGrids& grids) {
   engine::GameObject& levels = *menu.careerlevelPanel.get();
   engine::GameObject& panel = add_panel(w, canvas, "modeselection", "mode_background", false);
-  add_text(w, panel, "Title", "SELECT MODE", 64, {660, 60, 600, 100});
+  add_text(w, panel, "Title", "SELECT MODE", 64, {660, 140, 600, 100});
 
   struct Mode {
     const char* name;
@@ -55,7 +55,7 @@ engine::GameObject& add_mode_panel(engine::World& w, engine::GameObject& canvas,
   for (const auto& b : menu.careerLevelNum1)
     ride.LevelButtons.push_back(b ? b->game_object().ref() : engine::Ref<engine::GameObject>());
   ride.BicycleLevels = levels::kBicycleLevels;
-  engine::Text& caption = add_text(w, levels, "BicycleCaption", "ON THE BICYCLE", 48, {660, 150, 600, 70});
+  engine::Text& caption = add_text(w, levels, "BicycleCaption", "ON THE BICYCLE", 48, {1280, 160, 560, 70});
   caption.game_object().set_active(false);
   ride.BicycleCaption = caption.game_object().ref();
   auto choose = [&panel](std::int32_t r) { return call(panel, "RideChoice", "ChooseRide", engine::Value(r)); };
@@ -81,7 +81,7 @@ engine::GameObject& add_mode_panel(engine::World& w, engine::GameObject& canvas,
   add_caption_button(w, panel, "ComingSoon", {760, 800, 400, 120}, "MORE MODES").on_click = {
       menu_call(menu, "comingsooncall")};
   // modebackbtn only brings the start panel back; the mode panel closes by its own binding.
-  add_caption_button(w, panel, "Back", {40, 40, 140, 100}, "BACK").on_click = {menu_call(menu, "modebackbtn"),
+  add_caption_button(w, panel, "Back", {40, 120, 140, 100}, "BACK").on_click = {menu_call(menu, "modebackbtn"),
                                                                                set_active(panel, false)};
   if (auto* back = levels.find_child("Back"))
     back->get_component<engine::Button>()->on_click = {set_active(levels, false), set_active(panel, true)};

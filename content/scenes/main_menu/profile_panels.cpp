@@ -46,7 +46,7 @@ ProfileWidgets add_profile_widgets(engine::World& w, engine::GameObject& panel, 
                                    const char* component, const char* title) {
   ProfileWidgets out;
   add_image(w, panel, "Background", "profile_background", {0, 0, 1920, 1080});
-  add_text(w, panel, "Title", title, 64, {660, 40, 600, 90});
+  add_text(w, panel, "Title", title, 64, {80, 170, 500, 90});
   out.img = add_avatar_pictures(w, panel, "Avatar", {810, 150, 300, 300});
   add_image_button(w, panel, "PreviousAvatar", "arrow_left", {660, 250, 110, 110})
       .on_click.push_back(call(owner, component, "picPre"));
@@ -88,8 +88,8 @@ void add_profile_badge(engine::World& w, engine::GameObject& canvas, engine::Gam
                        game::Profile_Chnage& editor) {
   engine::GameObject* main_panel = canvas.find_child("MainPanel");
   engine::GameObject& badge = w.create_object("ProfileBadge", main_panel ? main_panel : &holder);
-  editor.mmimg = add_avatar_pictures(w, badge, "MMAvatar", {60, 170, 110, 110});
-  editor.MMname = add_text(w, badge, "MMname", std::string(game::kNoName), 40, {180, 195, 300, 60});
+  editor.mmimg = add_avatar_pictures(w, badge, "MMAvatar", {60, 182, 110, 110});
+  editor.MMname = add_text(w, badge, "MMname", std::string(game::kNoName), 40, {180, 207, 300, 60});
 }
 
 }  // namespace

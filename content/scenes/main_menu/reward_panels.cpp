@@ -35,7 +35,7 @@ engine::GameObject& add_daily_reward_panel(engine::World& w, engine::GameObject&
   engine::World::BuildScope scope(w);
   engine::GameObject& panel = w.create_object("DailyRewardPanel", &canvas);
   add_image(w, panel, "Background", "daily_reward_background", {0, 0, 1920, 1080});
-  add_text(w, panel, "Title", "DAILY REWARDS", 64, {660, 60, 600, 90});
+  add_text(w, panel, "Title", "DAILY REWARDS", 64, {660, 140, 600, 90});
 
   auto& ladder = panel.add_component<game::Mydailyreward>();
   auto& countdown = panel.add_component<game::rewardtimecalculator>();
@@ -67,7 +67,7 @@ engine::GameObject& add_daily_reward_panel(engine::World& w, engine::GameObject&
   ladder.claimbtn = claim.game_object();
   countdown.claimbtn = claim.game_object();
 
-  engine::Button& close = add_image_button(w, panel, "CloseBtn", "close_button", {1760, 40, 120, 120});
+  engine::Button& close = add_image_button(w, panel, "CloseBtn", "close_button", {1760, 120, 120, 120});
   close.on_click.push_back(set_active(panel, false));
 
   panel.set_active(false);
@@ -135,7 +135,7 @@ engine::GameObject& add_reward_card_panel(engine::World& w, engine::GameObject& 
   pack.card_select = add_sound(w, panel, "card_select", "card_select", 0.5f);
 
   // Closing puts the pack back, sealed, for the next showing: the collect text hid it.
-  engine::Button& close = add_image_button(w, panel, "CloseBtn", "close_button", {1760, 40, 120, 120});
+  engine::Button& close = add_image_button(w, panel, "CloseBtn", "close_button", {1760, 120, 120, 120});
   close.on_click.push_back(set_active(collect_card, false));
   close.on_click.push_back(set_active(card_btn.game_object(), false));
   close.on_click.push_back(set_active(show, false));
