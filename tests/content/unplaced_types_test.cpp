@@ -63,8 +63,6 @@ const std::map<std::string, std::string> kUnplaced = {
     {"cammove", "a scripted camera no level of the nine uses"},
     {"endpartiii", "the ending camera of levels still to come"},
     {"shakeeffect", "a start-sequence camera shake no level of the nine uses"},
-    // Ad placements and reward grants: no screen carries them until their places are chosen.
-    {"AdsHandler", "a button's interstitial; the panels ask for theirs through new_AD_Call"},
 };
 
 TEST(UnplacedTypes, EveryRegisteredTypeIsPlacedOrSaysWhyNot) {
