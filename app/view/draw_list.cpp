@@ -199,6 +199,17 @@ bool within(const engine::GameObject& o, const engine::GameObject& root) {
   return false;
 }
 
+// While either intro flies, the read-outs and buttons of the driving panel wait under the
+// film bars: the intro shows only its bars, its caption and its skip button.
+const engine::GameObject* hud_hidden_by_intro(const engine::World& world) {
+  const game::GamePlayUI* game_ui = game::GamePlayUI::inst.get();
+  if (!game_ui) return nullptr;
+  bool flying = path_intro_flying(world);
+  for (const game::trackcamani* i : world.find_objects_of_type<game::trackcamani>())
+    flying = flying || i->is_active_and_enabled();
+  return flying ? game_ui->RcPanel.get() : nullptr;
+}
+
 // The level's own intro flight is filmed like the three-camera one: the film bars over
 // the picture with the set's caption (the intro switched it on), and the skip button
 // over the bars where it shows.
@@ -275,7 +286,9 @@ DrawList build_draw_list(const engine::World& world) {
   } else {
     add_world_labels(world, list.camera, list.ui);
     const std::vector<engine::Widget*> widgets = widgets_back_to_front(world);
-    for (engine::Widget* w : widgets) list.ui.push_back(ui_item(world, *w));
+    const engine::GameObject* hidden = hud_hidden_by_intro(world);
+    for (engine::Widget* w : widgets)
+      if (!hidden || !within(w->game_object(), *hidden)) list.ui.push_back(ui_item(world, *w));
     list.gauges = read_gauges(world, list.ui);
     if (path_intro_flying(world)) add_path_intro_frame(world, widgets, list.ui);
   }
