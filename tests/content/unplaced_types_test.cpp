@@ -43,10 +43,6 @@ const std::map<std::string, std::string> kUnplaced = {
     {"ParentNull", "a designer's behaviour no built panel or level calls for"},
     {"LookAtObject", "a designer's behaviour no built panel or level calls for"},
     {"SetFree", "frees a child body (the cyclist's fall); the bicycle levels are not built yet"},
-    // Parking-jam furniture no shipped car park has yet.
-    {"TouchController", "the touch-drag input the garage's orbit camera may listen to; the built orbit view takes "
-                        "its drags from the drag area under the finger (TouchField), as the window's mouse and QA "
-                        "touch do"},
     // Shell and menu pieces no built flow uses.
     {"Loading_Exit", "no built flow switches panels behind a bar"},
     {"LoadingTN", "the built moves load in the background with Loading and LoadingGP"},

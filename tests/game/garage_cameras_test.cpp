@@ -1,5 +1,5 @@
-// The garage cameras: the orbit camera's pitch clamp and distance, the idle turn, and
-// the stand camera's glide and snap.
+// The garage cameras: the orbit camera's pitch clamp and distance, the idle turn, the
+// finger's drag through the touch input, and the stand camera's glide and snap.
 #include <gtest/gtest.h>
 
 #include "engine/math/quat.h"
@@ -7,6 +7,9 @@
 #include "game/garage/HangarCamera.h"
 #include "game/garage/Orbitable.h"
 #include "game/garage/StoreCamera.h"
+#include "game/parking_jam/TouchController.h"
+#include "platform/character/TouchField.h"
+#include "platform/touch/TouchScreen.h"
 #include "support/test_world.h"
 
 using testing_support::TestWorld;
@@ -69,6 +72,47 @@ TEST_F(GarageCameras, LeftAloneTheHangarCameraTurnsOneDegreeASecond) {
   EXPECT_FLOAT_EQ(cam._targetRotationX, 10);
   w.run_for(4.9);
   EXPECT_NEAR(cam._camRotationX, 178, 0.05);
+}
+
+// Screen pointer -> touch input (a tenth of the pixels a frame) -> camera (twice across,
+// minus up): 50 pixels right and 100 down over two frames are 10 degrees of yaw and 10
+// of pitch, once. Only a press that went down on the drag area counts, and only while
+// the view is shown.
+TEST_F(GarageCameras, AFingerDragTurnsTheOrbitViewThroughTheTouchInput) {
+  struct Row {
+    const char* what;
+    bool on_area, shown;
+    float yaw, pitch;
+  };
+  const Row rows[] = {{"on the drag area", true, true, 176, 20},
+                      {"on a button over it", false, true, 166, 10},
+                      {"while the view is hidden", true, false, 166, 10}};
+  for (const Row& r : rows) {
+    TestWorld tw;
+    auto& target = tw->create_object("target");
+    auto& area = tw->create_object("DragArea");
+    auto& field = area.add_component<platform::TouchField>();
+    auto& touch = area.add_component<game::TouchController>();
+    auto& cam = tw->create_object("cam").add_component<game::HangarCamera>();
+    cam._cameraTarget = target.ref();
+    cam._touchController = engine::Ref<game::TouchController>(touch);
+    cam._dragArea = engine::Ref<platform::TouchField>(field);
+    tw.frames(1);
+    if (!r.shown) cam.game_object().set_active(false);
+    auto& screen = platform::TouchScreen::of(tw.world());
+    screen.press({500, 400});
+    if (r.on_area) field.press(500, 400);
+    tw.frames(1);
+    screen.move({525, 450});
+    tw.frames(1);
+    screen.move({550, 500});
+    tw.frames(1);
+    screen.release();
+    field.release();
+    tw.frames(1);
+    EXPECT_NEAR(cam._targetRotationY, r.yaw, 1e-3) << r.what;
+    EXPECT_NEAR(cam._targetRotationX, r.pitch, 1e-3) << r.what;
+  }
 }
 
 TEST_F(GarageCameras, StandCameraSnapsWhenCloseAndEasesWhenFar) {

@@ -13,6 +13,7 @@
 #include "game/garage/enabledCamera.h"
 #include "game/garage/vchlstats.h"
 #include "game/garage/zu_customization.h"
+#include "game/parking_jam/TouchController.h"
 #include "platform/character/TouchField.h"
 
 namespace content::scenes::main_menu {
@@ -152,13 +153,18 @@ engine::GameObject& add_customization_panel(engine::World& w, engine::GameObject
   panel.set_active(false);
   auto& s = panel.add_component<game::zu_customization>();
   // First, so every button lies over it: dragging anywhere else turns the orbit view.
-  auto& drag = w.create_object("DragArea", &panel).add_component<platform::TouchField>();
+  // The area says where a drag went down; the screen's touch input on it moves the view.
+  GameObject& area = w.create_object("DragArea", &panel);
+  auto& drag = area.add_component<platform::TouchField>();
   drag.set_rect({0, 0, 1920, 1080});
+  auto& touch = area.add_component<game::TouchController>();
   s.carsmodels = cars.CarModle;
   for (engine::MeshRenderer* b : bodies) s.carbodymat.push_back(engine::Ref<engine::MeshRenderer>(b));
   s.colorofcars = paint_palette();
   s.camrotate = orbit.ref();
-  orbit.get_component<game::HangarCamera>()->_touchController = engine::Ref<platform::TouchField>(drag);
+  auto* camera = orbit.get_component<game::HangarCamera>();
+  camera->_touchController = engine::Ref<game::TouchController>(touch);
+  camera->_dragArea = engine::Ref<platform::TouchField>(drag);
   s.paintslider = add_strip(w, panel, "paintslider", kPaints, paint_colour, panel, "paint_apply", s.paintbtns).ref();
   s.rimslider = add_strip(w, panel, "rimslider", kRimSets, rim_colour, panel, "Rim_apply", s.rimbtns).ref();
   s.spoilerslider =

@@ -32,8 +32,9 @@ AdvertOverlays add_advert_overlays(engine::World& w, engine::GameObject& panel, 
 
 // The customisation screen (hidden) under `canvas`, for the garage's cars and their
 // bodies; its play button stores the car and shows `loading`; its view button shows
-// the `orbit` camera (a HangarCamera), which its drag area turns. Returns the panel,
-// which carries zu_customization and has a "Back" button for the caller to bind.
+// the `orbit` camera (a HangarCamera), which a drag that goes down on its drag area
+// turns. Returns the panel, which carries zu_customization and has a "Back" button for
+// the caller to bind.
 engine::GameObject& add_customization_panel(engine::World& w, engine::GameObject& canvas, game::carsel& cars,
                                             const std::vector<engine::MeshRenderer*>& bodies,
                                             engine::GameObject& loading, engine::GameObject& orbit);
