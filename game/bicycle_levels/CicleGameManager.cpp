@@ -134,9 +134,7 @@ void CicleGameManager::put_back(const ObjRef& marker, float height, const char* 
 void CicleGameManager::Reset() { put_back(dummy, kCheckpointDrop, "carunlock"); }
 void CicleGameManager::Resetorg() { put_back(dummypnt4reset, kResetLift, "cycleunlock"); }
 
-void CicleGameManager::release_rider() {
-  if (auto* body = car_run::body_of(active_rider())) body->set_kinematic(false);
-}
+void CicleGameManager::release_rider() { car_run::release_hold(active_rider()); }
 
 void CicleGameManager::carunlock() { release_rider(); }
 void CicleGameManager::cycleunlock() { release_rider(); }

@@ -155,9 +155,7 @@ void GamePlayUI::skipsanicall() {
   }
 }
 
-void GamePlayUI::carunlock() {
-  if (auto* body = car_run::body_of(active_car())) body->set_kinematic(false);
-}
+void GamePlayUI::carunlock() { car_run::release_hold(active_car()); }
 
 void GamePlayUI::put_back(const ObjRef& marker, float height) {
   engine::GameObject* car = active_car();

@@ -270,3 +270,23 @@ TEST_F(CarRunLevel, SpeedButtonsChangeTheCarsDrag) {
 }
 
 }  // namespace
+
+namespace {
+
+// A second put-back in the hold's last frame moves the held car; the car must not leave
+// the hold at the speed of that jump (the move is a put-back, not a push).
+TEST_F(CarRunLevel, APutBackInTheHoldsLastFrameLeavesTheCarStanding) {
+  ui->dummy->transform().set_position(car_run_test::kCheckpoint);
+  for (double late : {0.1, 0.18, 0.19}) {
+    SCOPED_TRACE(late);
+    auto& car = active();
+    ui->Resetorg();
+    w.run_for(late);
+    ui->Reset();
+    w.run_for(0.3);
+    ASSERT_FALSE(car.body->is_kinematic());
+    EXPECT_LT(car.body->velocity().length(), 2.f);
+  }
+}
+
+}  // namespace
