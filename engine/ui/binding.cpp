@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/log/console.h"
 #include "engine/reflect/registry.h"
 
 namespace engine {
@@ -102,6 +103,11 @@ std::string fire_binding(const Binding& b, const Value& dynamic_value) {
   } catch (...) {
     return describe(b) + "unknown exception";
   }
+}
+
+void fire_bindings(const std::vector<Binding>& bindings, const std::string& who) {
+  for (const Binding& b : bindings)
+    if (std::string err = fire_binding(b); !err.empty()) console().error(who + err);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // A persistent binding from a control to an operation, made by scene builders and
 // resolved through reflection when the control fires, as scene data would be.
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -21,6 +22,10 @@ struct Binding {
 
 // Calls a binding; returns an error text (logged by the caller) or empty on success.
 std::string fire_binding(const Binding& b, const Value& dynamic_value = {});
+
+// Calls each binding in turn; one that fails is written to the console as an error
+// after `who` (the control or component that fired it), and the rest still run.
+void fire_bindings(const std::vector<Binding>& bindings, const std::string& who);
 
 // Resolves a binding as firing it would (target, component, operation, the bound
 // argument's kind) without calling anything; returns the error firing would give, or

@@ -14,8 +14,7 @@ bool Button::click() {
   const std::string who = "Button '" + game_object().path() + "': ";
   const auto bindings = on_click;
   const auto listeners = listeners_;
-  for (const Binding& b : bindings)
-    if (std::string err = fire_binding(b); !err.empty()) console().error(who + err);
+  fire_bindings(bindings, who);
   for (const auto& fn : listeners) {
     try {
       fn();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/log/console.h"
 
 namespace platform {
 namespace {
@@ -11,9 +10,7 @@ namespace {
 // A bound operation may destroy or rebind this button: the caller keeps it alive and
 // hands us a copy of the bindings.
 void fire_all(const DriveButton& button, const std::vector<engine::Binding>& bindings) {
-  const std::string who = "DriveButton '" + button.game_object().path() + "': ";
-  for (const engine::Binding& b : bindings)
-    if (std::string err = engine::fire_binding(b); !err.empty()) engine::console().error(who + err);
+  engine::fire_bindings(bindings, "DriveButton '" + button.game_object().path() + "': ");
 }
 
 }  // namespace

@@ -83,6 +83,15 @@ TEST_F(UiTest, BindingFaultsComeBackAsTextNeverAsCrash) {
   EXPECT_TRUE(menu_obj.active_self());
 }
 
+// A list of bindings runs to its end: one that fails is an error line naming who fired
+// it, and the ones after it still run.
+TEST_F(UiTest, ABindingListRunsOnPastAFailureAndSaysWhoFiredIt) {
+  engine::fire_bindings({bind("ping"), bind("pong"), bind("ping")}, "Panel 'Menu': ");
+  EXPECT_EQ(menu.pings, 2);
+  EXPECT_TRUE(w.logged_part("Panel 'Menu': ")) << "the failing binding's line names who fired it";
+  EXPECT_TRUE(w.logged_part("no operation pong"));
+}
+
 TEST_F(UiTest, BindingPassesBoundOrDynamicArgument) {
   EXPECT_EQ(engine::fire_binding(bind("set_level", Value(std::int32_t{3}))), "");
   EXPECT_EQ(menu.level, 3);
