@@ -201,10 +201,10 @@ bool within(const engine::GameObject& o, const engine::GameObject& root) {
 
 // While either intro flies, the read-outs and buttons of the driving panel wait under the
 // film bars: the intro shows only its bars, its caption and its skip button.
-const engine::GameObject* hud_hidden_by_intro(const engine::World& world) {
+const engine::GameObject* hud_hidden_by_intro(const engine::World& world, bool path_intro) {
   const game::GamePlayUI* game_ui = game::GamePlayUI::inst.get();
   if (!game_ui) return nullptr;
-  bool flying = path_intro_flying(world);
+  bool flying = path_intro;
   for (const game::trackcamani* i : world.find_objects_of_type<game::trackcamani>())
     flying = flying || i->is_active_and_enabled();
   return flying ? game_ui->RcPanel.get() : nullptr;
@@ -286,11 +286,12 @@ DrawList build_draw_list(const engine::World& world) {
   } else {
     add_world_labels(world, list.camera, list.ui);
     const std::vector<engine::Widget*> widgets = widgets_back_to_front(world);
-    const engine::GameObject* hidden = hud_hidden_by_intro(world);
+    const bool path_intro = path_intro_flying(world);
+    const engine::GameObject* hidden = hud_hidden_by_intro(world, path_intro);
     for (engine::Widget* w : widgets)
       if (!hidden || !within(w->game_object(), *hidden)) list.ui.push_back(ui_item(world, *w));
     list.gauges = read_gauges(world, list.ui);
-    if (path_intro_flying(world)) add_path_intro_frame(world, widgets, list.ui);
+    if (path_intro) add_path_intro_frame(world, widgets, list.ui);
   }
   // Adverts sit over the game, as the phone's ads SDK draws them: banners as strips,
   // a full-screen advert as a card over everything.
