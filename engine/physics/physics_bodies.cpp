@@ -115,6 +115,7 @@ void Impl::rebuild_body(BodyState& b) {
   Rigidbody& rb = *b.owner;
   GameObject& obj = rb.game_object();
   const bool was_in = b.in_world;
+  const bool was_kinematic = b.kinematic;
   const btTransform before = b.body->getWorldTransform();
   if (b.in_world) {
     dynamics.removeRigidBody(b.body.get());
@@ -156,6 +157,12 @@ void Impl::rebuild_body(BodyState& b) {
     b.body->setInterpolationWorldTransform(t);
   } else if (!(t == before)) {
     place_body(b, t);
+  }
+  if (was_in && was_kinematic && !b.kinematic) {
+    // A kinematic body's speed is its last move over one step, a push that belonged to
+    // that step (a put-back's jump made it thousands of m/s): released, it starts at rest.
+    b.body->setLinearVelocity(btVector3(0, 0, 0));
+    b.body->setAngularVelocity(btVector3(0, 0, 0));
   }
   dynamics.addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   b.in_world = true;

@@ -41,15 +41,10 @@ const T* at(const std::vector<T>& list, std::int32_t i) {
 
 inline engine::Rigidbody* body_of(engine::GameObject* o) { return o ? o->get_component<engine::Rigidbody>() : nullptr; }
 
-// Frees a vehicle held still (kinematic) so physics moves it again. It leaves the hold
-// standing: a put-back made while it was held (a second one in the hold's last frame)
-// is a jump to a marker, and the held body's speed is that jump over one step.
+// Frees a vehicle held still (kinematic) so physics moves it again; it leaves the hold
+// at rest, whatever put it back while it was held.
 inline void release_hold(engine::GameObject* vehicle) {
-  engine::Rigidbody* body = body_of(vehicle);
-  if (!body || !body->is_kinematic()) return;
-  body->set_kinematic(false);
-  body->set_velocity({});
-  body->set_angular_velocity({});
+  if (engine::Rigidbody* body = body_of(vehicle)) body->set_kinematic(false);
 }
 
 // The live component of a level's type: the one its static instance points to while

@@ -107,6 +107,11 @@ TEST(PhysicsBody, KinematicBodyFollowsItsObjectAndPushesDynamicOnes) {
   }
   w.frames(1, kStep);
   EXPECT_NEAR(pusher.velocity().x, 10, 0.01f);
+  // Released, it starts at rest: that speed was its moves over one step, not momentum of
+  // its own (a put-back's jump in the last step of a hold would launch it).
+  pusher.set_kinematic(false);
+  EXPECT_EQ(pusher.velocity(), Vec3{});
+  EXPECT_EQ(pusher.angular_velocity(), Vec3{});
 }
 
 TEST(PhysicsBody, VelocityMovesTheBodyAndDragSlowsIt) {
